@@ -1,0 +1,72 @@
+// A node with a timeline: numbered frames, counted from 1, on which the artwork places its children and
+// to which code attaches scripts. Clips come from the Library.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/node.h"
+
+namespace whisk {
+
+struct ClipDefinition;
+class Library;
+class Layer;
+
+class Clip : public Node {
+public:
+    Clip(Library& library, std::shared_ptr<const ClipDefinition> definition);
+    ~Clip() override;
+
+    /// The name of the clip in the artwork, as against the instance name of this one.
+    const std::string& symbol() const;
+    int currentFrame() const { return frame_; }
+    int totalFrames() const;
+    /// The last label at or before the current frame; empty when there is none.
+    std::string_view currentLabel() const;
+    bool playing() const { return playing_; }
+
+    Clip& clip(std::string_view path) const { return child<Clip>(path); }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    /// A frame or label that the clip lacks is an ArtworkError. Going to the current frame does not enter
+    /// it anew.
+    void gotoAndStop(int frame);
+    void gotoAndStop(std::string_view label);
+    void gotoAndPlay(int frame);
+    /// One frame on, and rest; on the last frame it stays.
+    void nextFrame();
+
+    /// Runs each time the frame is entered, after the children of that frame are in place.
+    void setFrameScript(int frame, Callback script);
+
+    /// Makes an object that lives as long as this clip: the code behind a symbol.
+    template <class T, class... Args>
+    T& attach(Args&&... args) {
+        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        attached_.push_back(object);
+        return *object;
+    }
+
+private:
+    friend class Library;
+    friend class Stage;
+
+    void start();
+    void advance();
+    void enterFrame(int frame);
+    void runScript();
+
+    Library& library_;
+    std::shared_ptr<const ClipDefinition> definition_;
+    std::unique_ptr<Layer> layer_;
+    std::map<int, Callback> scripts_;
+    std::vector<std::shared_ptr<void>> attached_;
+    int frame_ = 1;
+    bool playing_ = false;
+};
+
+}  // namespace whisk

@@ -1,0 +1,34 @@
+// Pixels in memory: 0xAARRGGBB in the machine's byte order, colours premultiplied by alpha.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace whisk {
+
+/// Somebody else's pixels to draw into, such as the window's.
+struct PixelView {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  ///< bytes from one row to the next
+};
+
+/// A picture that owns its pixels, row after row without padding.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    static Image filled(int width, int height, std::uint32_t pixel = 0) {
+        return {width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), pixel)};
+    }
+
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    PixelView view() { return {pixels.data(), width, height, width * 4}; }
+
+    friend bool operator==(const Image&, const Image&) = default;
+};
+
+}  // namespace whisk
