@@ -1,0 +1,129 @@
+#include "platform/image_coding.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/desktop/sdl_handles.h"
+
+namespace whisk {
+namespace {
+
+constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view jpegStart = "\xff\xd8";
+
+/// Bytes beyond the end count as 0.
+std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint64_t number = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        number = number << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
+    }
+    return number;
+}
+
+/// Walks the segments up to the frame header. Anything unusual on the way gives 0, so that the decoder
+/// cannot be led to another header than the one measured here.
+std::uint64_t jpegPixelCount(std::string_view bytes) {
+    std::size_t at = jpegStart.size();
+    while (bigEndian(bytes, at, 1) == 0xff) {
+        const auto marker = bigEndian(bytes, at + 1, 1);
+        const bool frameHeader = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc;
+        if (frameHeader) {
+            return bigEndian(bytes, at + 5, 2) * bigEndian(bytes, at + 7, 2);
+        }
+        const bool hasLength = marker >= 0xc0 && (marker < 0xd0 || marker > 0xda);
+        if (!hasLength) {
+            return 0;
+        }
+        const bool padding = marker == 0xff;
+        at += padding ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return 0;
+}
+
+/// What the file's header claims; 0 for another format.
+std::uint64_t pixelCount(std::string_view bytes) {
+    if (bytes.starts_with(pngStart)) {
+        return bigEndian(bytes, pngStart.size(), 4) * bigEndian(bytes, pngStart.size() + 4, 4);
+    }
+    return bytes.starts_with(jpegStart) ? jpegPixelCount(bytes) : 0;
+}
+
+std::uint32_t unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) {
+        return pixel;
+    }
+    std::uint32_t straight = alpha << 24;
+    for (const int shift : {0, 8, 16}) {
+        const std::uint32_t channel = pixel >> shift & 0xff;
+        straight |= std::min(255U, (channel * 255 + alpha / 2) / alpha) << shift;
+    }
+    return straight;
+}
+
+std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+/// `save` writes a surface to a stream and answers 0 when it could.
+template <class Save>
+std::string encode(Image image, Save save) {
+    if (image.pixels.empty()) {
+        return {};
+    }
+    const PixelView view = image.view();
+    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        view.pixels, view.width, view.height, 32, view.stride, SDL_PIXELFORMAT_ARGB8888));
+    // SDL's own memory streams cannot grow.
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = appendToString;
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream.hidden.unknown.data1 = &bytes;
+    if (!surface || save(surface.get(), &stream) != 0) {
+        return {};
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+    const std::uint64_t pixels = pixelCount(bytes);
+    if (pixels == 0 || pixels > maxImagePixels || bytes.size() > INT_MAX) {
+        return std::nullopt;
+    }
+    const SdlPtr<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
+    const auto load = bytes.starts_with(pngStart) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    const SdlPtr<SDL_Surface> decoded(load(stream.get()));
+    if (!decoded) {
+        return std::nullopt;
+    }
+    const SdlPtr<SDL_Surface> argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) {
+        return std::nullopt;
+    }
+    Image image = Image::filled(argb->w, argb->h);
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.view().stride);
+    return image;
+}
+
+std::string encodePng(const Image& image) {
+    Image straight = image;
+    std::transform(image.pixels.begin(), image.pixels.end(), straight.pixels.begin(), unpremultiplied);
+    return encode(std::move(straight),
+                  [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string encodeJpeg(const Image& image, int quality) {
+    return encode(image, [quality](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, quality);
+    });
+}
+
+}  // namespace whisk

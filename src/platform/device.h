@@ -1,0 +1,32 @@
+// Everything that the game gets from the machine it runs on. It owns nothing: DesktopDevice does for the
+// player, FakeDevice for the tests. Include the header of each service that you use.
+#pragma once
+
+#include <vector>
+
+#include "platform/service_settings.h"
+
+namespace whisk {
+
+class Files;
+class Http;
+class Polled;
+class Reachability;
+class Stores;
+class System;
+
+struct Device {
+    Files& files;
+    Stores& stores;
+    Http& http;
+    System& system;
+
+    // Null on a device that lacks the service.
+    Reachability* reachability = nullptr;
+
+    ServiceSettings settings;
+    /// Polled at the start of every frame.
+    std::vector<Polled*> polled;
+};
+
+}  // namespace whisk

@@ -1,0 +1,19 @@
+#include "support/fake_device.h"
+
+namespace whisk {
+
+FakeDevice::FakeDevice() {
+    device.settings.consentUrl = "https://consent.test/";
+    device.settings.promotionUrl = "https://promotion.test/";
+    device.polled = {&http, &reachability};
+
+    device.reachability = &reachability;
+}
+
+void FakeDevice::poll() {
+    for (Polled* service : device.polled) {
+        service->poll();
+    }
+}
+
+}  // namespace whisk

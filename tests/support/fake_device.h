@@ -1,0 +1,29 @@
+// A device made of fakes. To test one that lacks a service, set its pointer in `device` to null.
+#pragma once
+
+#include "platform/device.h"
+#include "platform/stores.h"
+#include "support/fake_files.h"
+#include "support/fake_http.h"
+#include "support/fake_system.h"
+
+namespace whisk {
+
+struct FakeDevice {
+    FakeDevice();
+    FakeDevice(const FakeDevice&) = delete;
+    FakeDevice& operator=(const FakeDevice&) = delete;
+
+    /// Delivers the answers that are due, as the start of a frame does.
+    void poll();
+
+    FakeFiles files;
+    Stores stores{files};
+    FakeHttp http;
+    FakeSystem system;
+    FakeReachability reachability;
+
+    Device device{.files = files, .stores = stores, .http = http, .system = system};
+};
+
+}  // namespace whisk
