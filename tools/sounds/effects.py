@@ -99,7 +99,8 @@ def wrong():
 def not_here():
     """A rubbery wobble, for a good that shakes."""
     pitch, shake = path((0, 392), (0.4, 262)), wobble(14, 0.07)
-    return shape(tone(0.5, lambda t: pitch(t) * shake(t), (1, 0.35, 0.12)), strike(0.13, 0.01), path((0.4, 1), (0.5, 0)))
+    boing = tone(0.5, lambda t: pitch(t) * shake(t), (1, 0.35, 0.12))
+    return shape(boing, strike(0.13, 0.01), path((0.4, 1), (0.5, 0)))
 
 
 def till_beep():
@@ -129,11 +130,13 @@ def bottle_open():
 
 
 def egg():
-    return mix((0, 0.5, knock(900)), (0.12, 0.5, knock(1000)), (0.12, 1, crunch(0.13, 3200)), (0.42, 0.7, bubble(240, 0.035)))
+    crack = mix((0, 0.5, knock(1000)), (0, 1, crunch(0.13, 3200)))
+    return mix((0, 0.5, knock(900)), (0.12, 1, crack), (0.42, 0.7, bubble(240, 0.035)))
 
 
 def scissors():
-    snip = mix((0, 0.5, whoosh(0.08, 3000, 6000)), (0.07, 0.5, ring((2900, 1, 0.012), (4700, 0.6, 0.02))), (0.07, 0.6, tick(1800)))
+    blades = ring((2900, 1, 0.012), (4700, 0.6, 0.02))
+    snip = mix((0, 0.5, whoosh(0.08, 3000, 6000)), (0.07, 0.5, blades), (0.07, 0.6, tick(1800)))
     return mix((0, 0.9, snip), (0.2, 1, snip))
 
 
@@ -147,7 +150,8 @@ def chop():
 
 def eat():
     """A bite and two munches."""
-    munch = mix((0, 0.6, crunch(0.1, 1000)), (0, 0.35, shape(tone(0.13, path((0, 290), (0.13, 210)), (1, 0.5, 0.2)), swell(0.13))))
+    hum = shape(tone(0.13, path((0, 290), (0.13, 210)), (1, 0.5, 0.2)), swell(0.13))
+    munch = mix((0, 0.6, crunch(0.1, 1000)), (0, 0.35, hum))
     return mix((0, 1, crunch(0.16, 2100)), (0, 0.35, knock(220)), (0.22, 0.9, munch), (0.42, 0.7, munch))
 
 
@@ -186,7 +190,8 @@ def whisk():
 
 def blender():
     chopping = scatter(1.4, 25, lambda _: tick(random.uniform(700, 1800), 0.006))
-    return mix((0, 1, motor(BLENDER_SECONDS, 196, (1, 0.7, 0.5, 0.35, 0.2, 0.12, 0.08), 1500, 0.9, 11)), (0.15, 0.6, chopping))
+    whirr = motor(BLENDER_SECONDS, 196, (1, 0.7, 0.5, 0.35, 0.2, 0.12, 0.08), 1500, 0.9, 11)
+    return mix((0, 1, whirr), (0.15, 0.6, chopping))
 
 
 def oven_open():

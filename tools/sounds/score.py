@@ -35,6 +35,10 @@ class Instrument(enum.IntEnum):
     FLUTE = 73
 
 
+# Channel volumes, where the usual 100 is wrong: the sound font's music box is much softer than the rest.
+VOLUMES = {Instrument.MUSIC_BOX: 127}
+
+
 def key_of(name):
     """The MIDI key of a note such as "F#5"."""
     letter, accidental, octave = re.fullmatch(r"([A-G])([#b]?)(\d)", name).groups()
@@ -101,6 +105,7 @@ class Score:
         if instrument not in self._channels:
             channel = self._channels[instrument] = len(self._channels) - 1
             self._add(0, 0xC0 | channel, instrument)
+            self._add(0, 0xB0 | channel, 7, VOLUMES.get(instrument, 100))
             self._add(0, 0xB0 | channel, 91, 45)  # how much of it goes to the reverb
         return self._channels[instrument]
 

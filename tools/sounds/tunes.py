@@ -54,11 +54,11 @@ def oom_pah(score, start, chords):
     first, second = chords[0], chords[-1]
     second_bass = second.fifth("G2") if first is second else second.root("G2")
     for time, chord, bass in ((start, first, first.root("G2")), (start + 4, second, second_bass)):
-        score.note(Instrument.BASS, time, 1.8, bass, 78)
+        score.note(Instrument.BASS, time, 1.8, bass, 74)
         for key in chord.keys("G3"):
-            score.note(Instrument.PIZZICATO, time + 2, 1, key, 62)
+            score.note(Instrument.PIZZICATO, time + 2, 1, key, 82)
     for eighth in range(8):
-        score.note(Instrument.DRUMS, start + eighth, 0.5, SHAKER, 42 if eighth % 2 else 28)
+        score.note(Instrument.DRUMS, start + eighth, 0.5, SHAKER, 62 if eighth % 2 else 42)
 
 
 def skipping(score, start, chords):
@@ -68,22 +68,22 @@ def skipping(score, start, chords):
         keys = chord.keys("C4")
         for eighth, index in enumerate((0, 1, 2, 1)):
             score.note(Instrument.MARIMBA, start + 4 * half + eighth, 1, keys[index], 58)
-    score.note(Instrument.DRUMS, start + 6, 0.5, WOOD_BLOCK, 40)
+    score.note(Instrument.DRUMS, start + 6, 0.5, WOOD_BLOCK, 50)
 
 
 def waltz(score, start, chords):
     """A bass note and a harp's broken chord."""
-    score.note(Instrument.BASS, start, 5, chords[0].root("F2"), 62)
+    score.note(Instrument.BASS, start, 5, chords[0].root("F2"), 54)
     keys = chords[0].keys("A3")
     for eighth, index in enumerate((0, 1, 2, 1, 0), 1):
-        score.note(Instrument.HARP, start + eighth, 1.5, keys[index], 54 - 2 * eighth)
+        score.note(Instrument.HARP, start + eighth, 1.5, keys[index], 50 - 2 * eighth)
 
 
 def warm_waltz(score, start, chords):
     """The waltz over held strings."""
     waltz(score, start, chords)
     for key in chords[0].keys("F3"):
-        score.note(Instrument.SLOW_STRINGS, start, 6, key, 40)
+        score.note(Instrument.SLOW_STRINGS, start, 6, key, 34)
 
 
 def perform(beats_per_minute, eighths_per_bar, sections):
@@ -91,7 +91,7 @@ def perform(beats_per_minute, eighths_per_bar, sections):
     score = Score(beats_per_minute)
     start = 0
     for bars, accompany, voices in sections:
-        score.note(Instrument.DRUMS, start + eighths_per_bar * (len(bars) - 1), 2, TRIANGLE, 30)
+        score.note(Instrument.DRUMS, start + eighths_per_bar * (len(bars) - 1), 2, TRIANGLE, 40)
         for chords, notes in bars:
             accompany(score, start, [Chord(symbol) for symbol in chords.split()])
             for instrument, velocity, transpose in voices:
@@ -106,20 +106,20 @@ def menu_tune():
     marimba = (Instrument.MARIMBA, 96, 0)
     sections = [
         (MENU_QUESTION, oom_pah, [marimba]),
-        (MENU_ANSWER, oom_pah, [marimba, (Instrument.MUSIC_BOX, 66, 0)]),
+        (MENU_ANSWER, oom_pah, [marimba, (Instrument.MUSIC_BOX, 80, 0)]),
         (MENU_BRIDGE, skipping, [(Instrument.FLUTE, 66, 0)]),
-        (MENU_ANSWER, skipping, [marimba, (Instrument.GLOCKENSPIEL, 52, 12)]),
+        (MENU_ANSWER, skipping, [marimba, (Instrument.GLOCKENSPIEL, 66, 12)]),
     ]
     return perform(120, 8, sections)
 
 
 def kitchen_tune():
     """A calm waltz in F."""
-    music_box = (Instrument.MUSIC_BOX, 88, 0)
+    music_box = (Instrument.MUSIC_BOX, 114, 0)
     sections = [
         (KITCHEN_QUESTION, waltz, [music_box]),
         (KITCHEN_ANSWER, waltz, [music_box, (Instrument.MARIMBA, 56, -12)]),
-        (KITCHEN_BRIDGE, warm_waltz, [(Instrument.CELESTA, 78, 0), (Instrument.FLUTE, 46, -12)]),
+        (KITCHEN_BRIDGE, warm_waltz, [(Instrument.CELESTA, 84, 0), (Instrument.FLUTE, 42, -12)]),
         (KITCHEN_ANSWER, warm_waltz, [music_box]),
     ]
     return perform(100, 6, sections)
