@@ -8,9 +8,11 @@
 
 namespace whisk {
 
+class Audio;
 class Files;
 class Http;
 class Polled;
+class Rating;
 class Reachability;
 class Stores;
 class System;
@@ -20,9 +22,11 @@ struct Device {
     Stores& stores;
     Http& http;
     System& system;
+    Audio& audio;
 
     // Null on a device that lacks the service.
     Reachability* reachability = nullptr;
+    Rating* rating = nullptr;
 
     ServiceSettings settings;
     /// Polled at the start of every frame.

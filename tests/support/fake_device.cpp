@@ -8,6 +8,7 @@ FakeDevice::FakeDevice() {
     device.polled = {&http, &reachability};
 
     device.reachability = &reachability;
+    device.rating = &rating;
 }
 
 void FakeDevice::poll() {

@@ -3,8 +3,10 @@
 
 #include "platform/device.h"
 #include "platform/stores.h"
+#include "support/fake_audio.h"
 #include "support/fake_files.h"
 #include "support/fake_http.h"
+#include "support/fake_rating.h"
 #include "support/fake_system.h"
 
 namespace whisk {
@@ -21,9 +23,11 @@ struct FakeDevice {
     Stores stores{files};
     FakeHttp http;
     FakeSystem system;
+    FakeAudio audio;
     FakeReachability reachability;
+    FakeRating rating;
 
-    Device device{.files = files, .stores = stores, .http = http, .system = system};
+    Device device{.files = files, .stores = stores, .http = http, .system = system, .audio = audio};
 };
 
 }  // namespace whisk
