@@ -12,13 +12,12 @@
 namespace whisk {
 
 struct ClipDefinition;
+struct Placement;
 class Library;
-class Layer;
 
 class Clip : public Node {
 public:
     Clip(Library& library, std::shared_ptr<const ClipDefinition> definition);
-    ~Clip() override;
 
     /// The name of the clip in the artwork, as against the instance name of this one.
     const std::string& symbol() const;
@@ -55,6 +54,14 @@ private:
     friend class Library;
     friend class Stage;
 
+    /// The node that stands for a placement while the clip is on one of that placement's frames.
+    struct Slot {
+        std::shared_ptr<Node> node;
+        std::vector<Slot> children;
+    };
+
+    void arrange(Node& parent, const std::vector<Placement>& placements, std::vector<Slot>& slots);
+    void fill(Slot& slot, const Placement& placement);
     void start();
     void advance();
     void enterFrame(int frame);
@@ -62,7 +69,7 @@ private:
 
     Library& library_;
     std::shared_ptr<const ClipDefinition> definition_;
-    std::unique_ptr<Layer> layer_;
+    std::vector<Slot> slots_;
     std::map<int, Callback> scripts_;
     std::vector<std::shared_ptr<void>> attached_;
     int frame_ = 1;

@@ -8,15 +8,15 @@ namespace whisk {
 
 enum class Ease {
     linear,
-    in,          ///< quadratic
-    out,         ///< quadratic
-    inOut,       ///< sine
+    in,     ///< quadratic
+    out,    ///< quadratic
+    inOut,  ///< sine
     cubicInOut,
-    strongOut,   ///< quintic
-    back,        ///< overshoots and settles
+    strongOut,  ///< quintic
+    back,       ///< overshoots and settles
     bounce,
     elastic,
-    jump,        ///< stays, then is there
+    jump,  ///< stays, then is there
 };
 
 /// Exactly 0 at 0 and exactly 1 at 1.

@@ -84,7 +84,8 @@ public:
     virtual ~EventDispatcher() = default;
 
     /// Higher priorities run first, equal ones in the order of adding. A known `id` adds nothing.
-    Handle addEventListener(EventType type, EventHandler handler, int priority = 0, const ListenerId& id = {});
+    Handle addEventListener(EventType type, EventHandler handler, int priority = 0,
+                            const ListenerId& id = {});
     void removeEventListener(EventType type, const ListenerId& id);
     bool hasEventListener(EventType type) const;
 

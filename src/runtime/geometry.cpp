@@ -6,7 +6,9 @@
 
 namespace whisk {
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 Rect Rect::intersected(const Rect& other) const {
     const double left = std::max(x, other.x);

@@ -25,7 +25,9 @@ struct Image {
         return {width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), pixel)};
     }
 
-    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    std::uint32_t at(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
     PixelView view() { return {pixels.data(), width, height, width * 4}; }
 
     friend bool operator==(const Image&, const Image&) = default;

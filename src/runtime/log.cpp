@@ -28,8 +28,12 @@ void write(Level level, std::string_view line) {
     theLog().logger.log(level == Level::error ? spdlog::level::err : spdlog::level::debug, line);
 }
 
-void setVerbose(bool verbose) { theLog().logger.set_level(verbose ? spdlog::level::debug : spdlog::level::err); }
+void setVerbose(bool verbose) {
+    theLog().logger.set_level(verbose ? spdlog::level::debug : spdlog::level::err);
+}
 
-void redirect(std::function<void(Level, std::string_view)> listener) { theLog().listener = std::move(listener); }
+void redirect(std::function<void(Level, std::string_view)> listener) {
+    theLog().listener = std::move(listener);
+}
 
 }  // namespace whisk::log

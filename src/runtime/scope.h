@@ -29,8 +29,9 @@ public:
 
     /// Calls a method, with the event or without. Listening twice with the same method listens once.
     template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method> Handle
-    listen(EventDispatcher& source, EventType type, T* object, Method method, int priority = 0) {
+    requires std::is_member_function_pointer_v<Method> Handle listen(EventDispatcher& source, EventType type,
+                                                                     T* object, Method method,
+                                                                     int priority = 0) {
         auto handler = [object, method]([[maybe_unused]] Event& event) {
             if constexpr (std::is_invocable_v<Method, T*, Event&>) {
                 (object->*method)(event);

@@ -43,13 +43,14 @@ public:
     explicit Bitmap(std::shared_ptr<const Image> image = nullptr);
 
     const std::shared_ptr<const Image>& image() const { return image_; }
-    void setImage(const std::shared_ptr<const Image>& image) { change(image_, image); }
+    void setImage(const std::shared_ptr<const Image>& image);
 
 private:
     Rect ownBounds() const override;
     void paint(Canvas& canvas) const override;
 
     std::shared_ptr<const Image> image_;
+    mutable Image sharp_;  ///< the image at the size at which it was last shown
 };
 
 }  // namespace whisk

@@ -54,6 +54,8 @@ private:
     friend class Pointer;
     friend class Scope;
 
+    static constexpr EventType tickEvent = "tick";
+
     void tick();
     void runDeferred();
 

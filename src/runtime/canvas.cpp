@@ -1,0 +1,97 @@
+#include "runtime/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "runtime/drawing/cairo_surface.h"
+
+namespace whisk {
+namespace {
+
+using std::numbers::pi;
+
+/// Whether leaving out the scale and turn would move no pixel of the image visibly.
+bool onlyMoves(const Transform& transform, const Image& image) {
+    const double drift = (std::abs(transform.xx - 1) + std::abs(transform.yx)) * image.width +
+                         (std::abs(transform.yy - 1) + std::abs(transform.xy)) * image.height;
+    return drift < 0.25;
+}
+
+/// The way from the target back to the image, in numbers that Cairo's fixed-point arithmetic holds exactly.
+/// Otherwise Cairo rounds by the area being drawn, and a repaired patch differs from what is around it.
+Transform exactInverse(const Transform& transform, const Image& image) {
+    const auto exact = [](double value) { return std::round(value * 16384) / 16384; };
+    const Transform inverse = transform.inverted();
+    Transform result{exact(inverse.xx), exact(inverse.yx), exact(inverse.xy), exact(inverse.yy), 0, 0};
+    const Point middle{image.width / 2.0, image.height / 2.0};
+    const Point rest = middle - result.apply(transform.apply(middle));
+    result.dx = exact(rest.x);
+    result.dy = exact(rest.y);
+    return result;
+}
+
+}  // namespace
+
+void Canvas::drawImage(const Image& image, const Rect& place) {
+    if (image.pixels.empty()) {
+        return;
+    }
+    const Transform transform = toPixels_ * Transform::of({place.x, place.y}, {place.width / image.width,
+                                                                               place.height / image.height});
+    const CairoSurface surface = surfaceOver(image);
+    const SavedState saved(cairo_);
+    if (onlyMoves(transform, image)) {
+        cairo_set_source_surface(cairo_, surface.get(), std::round(transform.dx), std::round(transform.dy));
+    } else {
+        // An image shrunk to less than a pixel, or far away, would overflow Cairo's numbers.
+        const Transform inverse = exactInverse(transform, image);
+        const Rect reach =
+            inverse.apply(transform.apply(Rect{0, 0, 1.0 * image.width, 1.0 * image.height}).grown(2));
+        if (!transform.invertible() || !inverse.invertible() || std::max(reach.width, reach.height) > 16384) {
+            return;
+        }
+        const cairo_matrix_t matrix = toCairo(inverse);
+        cairo_set_source_surface(cairo_, surface.get(), 0, 0);
+        cairo_pattern_set_matrix(cairo_get_source(cairo_), &matrix);
+        cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_BILINEAR);
+    }
+    cairo_paint_with_alpha(cairo_, alpha_);
+}
+
+void Canvas::fillRect(const Rect& rect, double cornerRadius, const Colour& colour) {
+    const SavedState saved(cairo_);
+    const cairo_matrix_t matrix = toCairo(toPixels_);
+    cairo_transform(cairo_, &matrix);
+    const double radius = std::min({cornerRadius, rect.width / 2, rect.height / 2});
+    if (radius > 0) {
+        const Rect inner = {rect.x + radius, rect.y + radius, rect.width - 2 * radius,
+                            rect.height - 2 * radius};
+        cairo_arc(cairo_, inner.right(), inner.y, radius, -pi / 2, 0);
+        cairo_arc(cairo_, inner.right(), inner.bottom(), radius, 0, pi / 2);
+        cairo_arc(cairo_, inner.x, inner.bottom(), radius, pi / 2, pi);
+        cairo_arc(cairo_, inner.x, inner.y, radius, pi, 3 * pi / 2);
+    } else {
+        cairo_rectangle(cairo_, rect.x, rect.y, rect.width, rect.height);
+    }
+    fillPath(colour);
+}
+
+void Canvas::fillEllipse(const Rect& box, const Colour& colour) {
+    const Transform fromCircle = toPixels_ * Transform::of(box.centre(), {box.width / 2, box.height / 2});
+    if (!fromCircle.invertible()) {
+        return;
+    }
+    const SavedState saved(cairo_);
+    const cairo_matrix_t matrix = toCairo(fromCircle);
+    cairo_transform(cairo_, &matrix);
+    cairo_arc(cairo_, 0, 0, 1, 0, 2 * pi);
+    fillPath(colour);
+}
+
+void Canvas::fillPath(const Colour& colour) {
+    cairo_set_source_rgba(cairo_, colour.red, colour.green, colour.blue, alpha_);
+    cairo_fill(cairo_);
+}
+
+}  // namespace whisk

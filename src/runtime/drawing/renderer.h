@@ -1,0 +1,47 @@
+// Draws a display tree in two passes: one finds the parts of the window that have changed, the other
+// paints just those.
+#pragma once
+
+#include <vector>
+
+#include "runtime/canvas.h"
+#include "runtime/node.h"
+
+namespace whisk {
+
+class Renderer {
+public:
+    /// Answers with the rectangles that it painted; they do not overlap.
+    std::vector<PixelRect> draw(Node& root, const PixelView& target);
+
+    PixelRect windowRect() const { return window_; }
+
+private:
+    /// What a node gets from those above it in the first pass.
+    struct Inherited {
+        Transform transform;
+        Point rasterScale;
+        Rect limit;            ///< nothing outside it shows
+        bool changed = false;  ///< an ancestor's area is being repainted as a whole
+    };
+    class Layer;
+
+    void update(Node& node, const Inherited& above);
+    Rect measure(Node& node, const Inherited& above, bool changed);
+    void damage(const Rect& area);
+
+    void paint(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
+    void paintContents(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
+    void paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& area, double alpha) const;
+
+    static double alphaOf(const Node& node);
+    static ColourTransform coloursOf(const Node& node);
+    static bool needsLayer(const Node& node, double alpha);
+    double filterScale() const { return window_.height / stageRect.height; }
+    double filterReach(const Node& node) const;
+
+    PixelRect window_ = PixelRect::covering(stageRect);
+    std::vector<Rect> damage_;
+};
+
+}  // namespace whisk

@@ -1,0 +1,131 @@
+#include "runtime/stage.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/animator.h"
+#include "runtime/clip.h"
+#include "runtime/drawing/renderer.h"
+#include "runtime/library.h"
+#include "runtime/pointer.h"
+#include "runtime/scheduler.h"
+
+namespace whisk {
+namespace {
+
+constexpr Milliseconds tickLength = 1000.0 / Stage::frameRate;
+
+/// Inner clips first, so that a script finds its children on their new frames.
+void collectPlaying(const Node& node, std::vector<std::shared_ptr<Clip>>& clips) {
+    for (const auto& child : node.children()) {
+        collectPlaying(*child, clips);
+        auto* clip = dynamic_cast<Clip*>(child.get());
+        if (clip != nullptr && clip->playing()) {
+            clips.emplace_back(child, clip);
+        }
+    }
+}
+
+}  // namespace
+
+Stage::Stage(const std::filesystem::path& assets, std::uint64_t seed)
+    : random_(seed),
+      library_(std::make_unique<Library>(assets)),
+      scheduler_(std::make_unique<Scheduler>()),
+      animator_(std::make_unique<Animator>()),
+      pointer_(std::make_unique<Pointer>(*this)),
+      renderer_(std::make_unique<Renderer>()),
+      nextTick_(tickLength) {
+    stage_ = this;
+    setName("stage");
+}
+
+Stage::~Stage() {
+    // Quietly, and while the library that the clips came from is still there.
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (const auto& child : children_) {
+        child->parent_ = nullptr;
+        child->collectTree(nodes);
+    }
+    for (const auto& node : nodes) {
+        node->stage_ = nullptr;
+    }
+    children_.clear();
+}
+
+Milliseconds Stage::now() const {
+    return scheduler_->now();
+}
+
+Milliseconds Stage::nextDue() const {
+    return animator_->busy() || !deferred_.empty() ? now() : std::min(nextTick_, scheduler_->nextDue());
+}
+
+void Stage::advanceTo(Milliseconds now) {
+    runDeferred();
+    scheduler_->advanceTo(now, [this] { runDeferred(); });
+    if (isDue(nextTick_, now)) {
+        nextTick_ = nextTurn(nextTick_, tickLength, now);
+        tick();
+    }
+    animator_->advanceTo(now);
+    runDeferred();
+}
+
+void Stage::tick() {
+    pointer_->deliverPendingMove();
+    runDeferred();
+
+    std::vector<std::shared_ptr<Clip>> clips;
+    collectPlaying(*this, clips);
+    for (const auto& clip : clips) {
+        if (clip->stage() == this && clip->playing()) {
+            clip->advance();
+        }
+    }
+    ticks_.dispatchEvent(tickEvent);
+    runDeferred();
+}
+
+void Stage::defer(Callback work) {
+    deferred_.push_back(std::move(work));
+}
+
+void Stage::runDeferred() {
+    while (!deferred_.empty()) {
+        for (const Callback& work : std::exchange(deferred_, {})) {
+            work();
+        }
+    }
+}
+
+bool Stage::notify(EventType type, Key key) {
+    Event event{.type = type, .target = this, .currentTarget = this, .key = key};
+    dispatchEvent(event);
+    runDeferred();
+    return !event.defaultPrevented;
+}
+
+std::vector<PixelRect> Stage::draw(const PixelView& target) {
+    std::vector<PixelRect> drawn = renderer_->draw(*this, target);
+    if (!drawn.empty()) {
+        library_->pictures().endFrame(windowRect());
+    }
+    return drawn;
+}
+
+PixelRect Stage::windowRect() const {
+    return renderer_->windowRect();
+}
+
+Image Stage::snapshot(int width, int height) {
+    Image image = Image::filled(width, height);
+    redrawAll();
+    Renderer().draw(*this, image.view());
+    // The nodes now remember the snapshot, not the window.
+    redrawAll();
+    library_->pictures().endFrame(windowRect());
+    return image;
+}
+
+}  // namespace whisk
