@@ -6,10 +6,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The instrumented builds turn this off: sanitizers make the optimiser see faults that are not there.
+option(WHISK_WARNINGS_ARE_ERRORS "Fail the build on a warning" ON)
+
 # Table rows name only the fields that they need, so missing initializers are no mistake here.
 # GCC 12 reports overlaps that cannot happen when it inlines the concatenation of strings.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+add_compile_options(-Wall -Wextra -Wpedantic $<$<BOOL:${WHISK_WARNINGS_ARE_ERRORS}>:-Werror>
+                    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,0 +1,40 @@
+#include "platform/image_coding.h"
+
+#include <gtest/gtest.h>
+
+namespace whisk {
+namespace {
+
+TEST(ImageCoding, PngKeepsPixelsAndTransparency) {
+    const Image image{.width = 3, .height = 1, .pixels = {0xffff8001, 0x80800000, 0}};
+    EXPECT_EQ(decodeImage(encodePng(image)), image);
+}
+
+TEST(ImageCoding, JpegKeepsTheColourAndIsOpaque) {
+    const Image decoded = decodeImage(encodeJpeg(Image::filled(9, 5, 0x80784010))).value();
+    EXPECT_EQ(decoded.width, 9);
+    EXPECT_EQ(decoded.height, 5);
+    EXPECT_EQ(decoded.at(4, 2) >> 24, 0xffU);
+    EXPECT_NEAR(decoded.at(4, 2) >> 16 & 0xff, 0x78, 3);
+    EXPECT_NEAR(decoded.at(4, 2) & 0xff, 0x10, 3);
+}
+
+TEST(ImageCoding, RefusesWhatIsNoPngOrJpeg) {
+    const std::string png = encodePng(Image::filled(8, 8, 0xff123456));
+    const std::string cases[] = {"", "<html>", R"(<svg width="4" height="4"/>)", "\xff\xd8\xff",
+                                 png.substr(0, 45)};
+    for (const std::string& bytes : cases) {
+        EXPECT_FALSE(decodeImage(bytes)) << bytes;
+    }
+}
+
+TEST(ImageCoding, RefusesASmallFileThatClaimsTooManyPixels) {
+    // A JPEG decoder makes up the rows that a file lacks, so only the limit can refuse this one.
+    std::string jpeg = encodeJpeg(Image::filled(8, 8, 0xff123456));
+    const std::size_t heightAndWidth = jpeg.find("\xff\xc0") + 5;
+    EXPECT_TRUE(decodeImage(jpeg.replace(heightAndWidth, 4, "\x01\x01\x01\x01")));
+    EXPECT_FALSE(decodeImage(jpeg.replace(heightAndWidth, 4, "\x10\x01\x10\x01")));
+}
+
+}  // namespace
+}  // namespace whisk
