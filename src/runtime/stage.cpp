@@ -58,7 +58,13 @@ Milliseconds Stage::now() const {
 }
 
 Milliseconds Stage::nextDue() const {
-    return animator_->busy() || !deferred_.empty() ? now() : std::min(nextTick_, scheduler_->nextDue());
+    if (animator_->busy() || !deferred_.empty()) {
+        return now();
+    }
+    std::vector<std::shared_ptr<Clip>> playing;
+    collectPlaying(*this, playing);
+    const bool tickHasWork = !playing.empty() || pointer_->movePending_ || ticks_.hasEventListener(tickEvent);
+    return tickHasWork ? std::min(nextTick_, scheduler_->nextDue()) : scheduler_->nextDue();
 }
 
 void Stage::advanceTo(Milliseconds now) {
