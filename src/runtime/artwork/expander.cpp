@@ -11,7 +11,8 @@ namespace {
 constexpr int deepestNesting = 200;
 
 std::shared_ptr<Environment> inside(const SharedEnvironment& outer) {
-    return std::make_shared<Environment>(Environment{.outer = outer, .content = outer->content});
+    return std::make_shared<Environment>(
+        Environment{.outer = outer, .content = outer->content, .call = outer->call});
 }
 
 const std::string& required(const Expanded& element, const std::string& name) {
@@ -67,9 +68,13 @@ SharedEnvironment enter(const Element& definition, Parameters given, std::vector
                     .outer = std::move(caller),
                     .content = std::make_shared<const std::vector<Expanded>>(std::move(content))});
     const std::string_view ownName = definition.tag == "symbol" ? "id" : "name";
-    for (const auto& [name, text] : definition.attributes) {
-        if (name != ownName && !environment->values.contains(name)) {
-            environment->values.emplace(name, environment->interpolate(definition, text));
+    // Plain defaults come first, so that a formula may use one that is written after it.
+    for (const bool formulas : {false, true}) {
+        for (const auto& [name, text] : definition.attributes) {
+            const bool isFormula = text.find('{') != std::string::npos;
+            if (isFormula == formulas && name != ownName && !environment->values.contains(name)) {
+                environment->values.emplace(name, environment->interpolate(definition, text));
+            }
         }
     }
     return environment;
@@ -111,7 +116,7 @@ void Expander::expand(const Element& parent, SharedEnvironment environment, std:
         } else if (child.tag == "apply") {
             apply(expandOne(child, environment), out, depth);
         } else if (child.tag == "content") {
-            out.insert(out.end(), environment->content->begin(), environment->content->end());
+            insertContent(expandOne(child, environment), out, depth);
         } else {
             out.push_back(expandOne(child, environment));
         }
@@ -139,13 +144,22 @@ void Expander::apply(Expanded call, std::vector<Expanded>& out, int depth) const
     if (definition == nullptr) {
         throw ArtworkError(call.source->place() + ": there is no template '" + name + "'");
     }
-    std::vector<Expanded> content;
-    expand(*call.source, call.environment, content, depth + 1);
     call.source->blame([&] {
-        expand(*definition,
-               enter(*definition, std::move(call.attributes), std::move(content), call.environment), out,
-               depth + 1);
+        const auto environment = inside(enter(*definition, std::move(call.attributes), {}, call.environment));
+        environment->call = std::make_shared<const Expanded>(call);
+        expand(*definition, environment, out, depth + 1);
     });
+}
+
+void Expander::insertContent(Expanded slot, std::vector<Expanded>& out, int depth) const {
+    const Environment& here = *slot.environment;
+    if (!here.call) {
+        out.insert(out.end(), here.content->begin(), here.content->end());
+        return;
+    }
+    const auto environment = inside(here.call->environment);
+    environment->values = std::move(slot.attributes);
+    expand(*here.call->source, environment, out, depth + 1);
 }
 
 }  // namespace whisk

@@ -24,7 +24,8 @@ struct Environment {
     Parameters values;
     const Document* document = nullptr;
     SharedEnvironment outer;
-    std::shared_ptr<const std::vector<Expanded>> content;  ///< what <content/> stands for
+    std::shared_ptr<const std::vector<Expanded>> content;  ///< what <content/> stands for in a clip
+    std::shared_ptr<const Expanded> call;  ///< in a template, the <apply> whose children it stands for
 
     const std::string* find(std::string_view name) const;
     /// Works out the formulas in `text`, which stands in `element`.
@@ -52,6 +53,7 @@ private:
                 int depth) const;
     void repeat(const Expanded& loop, std::vector<Expanded>& out, int depth) const;
     void apply(Expanded call, std::vector<Expanded>& out, int depth) const;
+    void insertContent(Expanded slot, std::vector<Expanded>& out, int depth) const;
 
     TemplateFinder findTemplate_;
 };
