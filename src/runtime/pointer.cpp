@@ -60,6 +60,23 @@ void Pointer::cancel() {
     }
 }
 
+void Pointer::addCover(Node& dialog) {
+    std::erase_if(covers_, [](const auto& cover) { return cover.expired(); });
+    covers_.push_back(dialog.weak_from_this());
+}
+
+bool Pointer::isCover(const Node& node) const {
+    return std::ranges::any_of(covers_, [&](const auto& cover) { return cover.lock().get() == &node; });
+}
+
+bool Pointer::onCover() const {
+    return std::ranges::any_of(covers_, [this](const auto& weak) {
+        const auto cover = weak.lock();
+        const Node* target = cover && cover->showing() ? stage_.targetAt(position_, dragged()) : nullptr;
+        return target != nullptr && cover->contains(*target);
+    });
+}
+
 void Pointer::lift(bool mayClick) {
     deliverPendingMove();
     holder_.reset();
@@ -81,7 +98,7 @@ void Pointer::deliverPendingMove() {
 
 void Pointer::moveTo(Point position) {
     position_ = position;
-    if (Node* node = dragged()) {
+    if (Node* node = dragged(); node != nullptr && !onCover()) {
         node->setPosition(node->parent()->fromStage(position));
     }
 }
@@ -108,7 +125,7 @@ void Pointer::hover(bool announceAgain) {
 std::shared_ptr<Node> Pointer::targetFor(EventType type) const {
     Node* carried = dragged();
     const bool follows = type == events::move || type == events::release;
-    if (carried != nullptr && follows && carried->pointerEnabled() && carried->showing()) {
+    if (carried != nullptr && follows && carried->pointerEnabled() && carried->showing() && !onCover()) {
         return carried->shared_from_this();
     }
     Node* target = stage_.targetAt(position_, carried);
@@ -126,6 +143,9 @@ void Pointer::bubble(EventType type, Node& target) {
     for (const auto& node : pathUpFrom(target)) {
         event.currentTarget = node.get();
         node->dispatchEvent(event);
+        if (type != events::release && isCover(*node)) {
+            return;
+        }
     }
 }
 
@@ -147,7 +167,7 @@ Node* Pointer::dragged() const {
 }
 
 Cursor Pointer::cursor() const {
-    if (hidden_ && hidden_->active) {
+    if (hidden_ && hidden_->active && !onCover()) {
         return Cursor::hidden;
     }
     const bool overButton = std::ranges::any_of(hovered_, [](const auto& weak) {

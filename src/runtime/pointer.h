@@ -28,6 +28,10 @@ public:
     /// Ends a press without a click, as when the window loses the focus.
     void cancel();
 
+    /// Makes a dialog cover the game for as long as it lives. While the pointer is on it, the mouse shows, a
+    /// carried thing waits where it is, and no event bubbles out of it but the release that ends a gesture.
+    void addCover(Node& dialog);
+
     Point position() const { return position_; }
     bool pressed() const { return holder_.has_value(); }
     /// What is on the pointer, if anything.
@@ -42,6 +46,8 @@ private:
 
     Handle startDrag(Node& node);
     Handle hide();
+    bool isCover(const Node& node) const;
+    bool onCover() const;
     void deliverPendingMove();
     void lift(bool mayClick);
     void moveTo(Point position);
@@ -57,6 +63,7 @@ private:
     bool movePending_ = false;
     std::vector<std::weak_ptr<Node>> hovered_;  ///< the last target and all above it
     std::weak_ptr<Node> pressedNode_;
+    std::vector<std::weak_ptr<Node>> covers_;
     std::shared_ptr<Drag> drag_;
     std::shared_ptr<Task> hidden_;
 };

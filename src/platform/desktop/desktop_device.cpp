@@ -2,13 +2,14 @@
 
 namespace whisk {
 
-DesktopDevice::DesktopDevice(SdlWindow& window, [[maybe_unused]] Stage& stage,
-                             const std::filesystem::path& assets, ServiceSettings settings)
-    : files_(FolderRoots::forUser(assets)), system_(window) {
+DesktopDevice::DesktopDevice(SdlWindow& window, Stage& stage, const std::filesystem::path& assets,
+                             ServiceSettings settings)
+    : files_(FolderRoots::forUser(assets)), system_(window), rating_(stage, stores_) {
     device_.settings = std::move(settings);
     device_.polled = {&http_, &reachability_};
 
     device_.reachability = &reachability_;
+    device_.rating = &rating_;
 }
 
 }  // namespace whisk

@@ -6,6 +6,7 @@
 #include "platform/desktop/disk_files.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/device.h"
+#include "platform/sample/sample_rating.h"
 #include "platform/stores.h"
 
 namespace whisk {
@@ -30,6 +31,7 @@ private:
     DesktopSystem system_;
     DesktopReachability reachability_;
     std::unique_ptr<Audio> audio_ = openDesktopAudio();
+    SampleRating rating_;
 
     Device device_{.files = files_, .stores = stores_, .http = http_, .system = system_, .audio = *audio_};
 };
