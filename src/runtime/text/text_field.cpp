@@ -11,8 +11,9 @@
 namespace whisk {
 namespace {
 
-/// In pixels. High enough that a caption is one image, and so has no seam while it is being scaled.
-constexpr int bandHeight = 512;
+/// In pixels. Large enough that a caption is one tile, and so has no seam while it is being scaled.
+constexpr int tileWidth = 4096;
+constexpr int tileHeight = 512;
 
 /// How far accents and stacked marks may stand out of the box, as a share of the font size.
 constexpr double overhang = 0.25;
@@ -44,7 +45,7 @@ void TextField::changeLayout(T& field, const T& value) {
 
 void TextField::dropLayout() {
     layout_.reset();
-    bands_.clear();
+    tiles_.clear();
     invalidate();
 }
 
@@ -147,34 +148,33 @@ Rect TextField::ownBounds() const {
 void TextField::paint(Canvas& canvas) const {
     const Point scale = canvas.rasterScale();
     const Transform toPixels = Transform::of({}, scale);
-    const Rect whole = toPixels.apply(ownBounds());
-    const Rect inSight = whole;
+    const Rect whole = PixelRect::covering(toPixels.apply(ownBounds())).toRect();
+    const Rect inSight = toPixels.apply(canvas.visibleArea()).intersected(whole);
     if (inSight.empty()) {
         return;
     }
-    if (bandScale_ != scale) {
-        bandScale_ = scale;
-        bands_.clear();
-    }
-
-    const PixelRect pixels = PixelRect::covering(whole);
-    const int first = int(inSight.y - pixels.y) / bandHeight;
-    const int last = (int(std::ceil(inSight.bottom())) - 1 - pixels.y) / bandHeight;
     // Neighbours stay, since a frame may be painted in several pieces and scrolling may turn round.
-    std::erase_if(bands_, [&](const auto& band) { return band.first < first - 2 || band.first > last + 2; });
+    const Rect near = inSight.grown(2 * tileHeight);
+    std::erase_if(tiles_, [&](const Tile& tile) { return tile.scale != scale || !tile.place.intersects(near); });
 
-    for (int number = first; number <= last; ++number) {
-        const int top = number * bandHeight;
-        const PixelRect band{pixels.x, pixels.y + top, pixels.width,
-                             std::min(bandHeight, pixels.height - top)};
-        Image& image = bands_[number];
-        if (image.pixels.empty()) {
-            image = Image::filled(band.width, band.height);
-            const Transform toBand = Transform::of({-double(band.x), -double(band.y)}, scale);
-            layout().draw(image, toBand * Transform::of(textOrigin()), outline_);
+    const double left = whole.x + std::floor((inSight.x - whole.x) / tileWidth) * tileWidth;
+    const double top = whole.y + std::floor((inSight.y - whole.y) / tileHeight) * tileHeight;
+    for (double y = top; y < inSight.bottom(); y += tileHeight) {
+        for (double x = left; x < inSight.right(); x += tileWidth) {
+            const Rect place = Rect{x, y, tileWidth, tileHeight}.intersected(whole);
+            canvas.drawImage(tileAt(place, scale), toPixels.inverted().apply(place));
         }
-        canvas.drawImage(image, toPixels.inverted().apply(band.toRect()));
     }
+}
+
+const Image& TextField::tileAt(const Rect& place, Point scale) const {
+    if (const auto kept = std::ranges::find(tiles_, place, &Tile::place); kept != tiles_.end()) {
+        return kept->image;
+    }
+    Image image = Image::filled(int(place.width), int(place.height));
+    layout().draw(image, Transform::of({-place.x, -place.y}, scale) * Transform::of(textOrigin()), outline_);
+    tiles_.push_back({.place = place, .scale = scale, .image = std::move(image)});
+    return tiles_.back().image;
 }
 
 }  // namespace whisk

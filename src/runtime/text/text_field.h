@@ -2,11 +2,11 @@
 // Places in the text are byte offsets into its UTF-8, as std::string counts them.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/image.h"
 #include "runtime/node.h"
@@ -60,6 +60,13 @@ public:
     int missingGlyphs() const;
 
 private:
+    /// A piece of the rasterised text. A long text keeps only those near what is in sight.
+    struct Tile {
+        Rect place;  ///< in whole pixels
+        Point scale;
+        Image image;
+    };
+
     Rect ownBounds() const override;
     void paint(Canvas& canvas) const override;
 
@@ -67,6 +74,7 @@ private:
     void changeLayout(T& field, const T& value);
     void dropLayout();
     const TextLayout& layout() const;
+    const Image& tileAt(const Rect& place, Point scale) const;
     Point textOrigin() const { return {area_.x + gutter, area_.y + gutter}; }
 
     Rect area_;
@@ -77,9 +85,7 @@ private:
     bool wordWrap_ = false;
 
     mutable std::unique_ptr<TextLayout> layout_;
-    /// The rasterised text, in horizontal bands by number: a long text keeps only those in sight.
-    mutable std::map<int, Image> bands_;
-    mutable Point bandScale_;
+    mutable std::vector<Tile> tiles_;
 };
 
 }  // namespace whisk
