@@ -33,6 +33,15 @@ Transform exactInverse(const Transform& transform, const Image& image) {
 
 }  // namespace
 
+Rect Canvas::visibleArea() const {
+    Point from;
+    Point to;
+    cairo_clip_extents(cairo_, &from.x, &from.y, &to.x, &to.y);
+    // Snapping to pixels and filtering reach a little further than an image's place.
+    const Rect pixels = Rect{from.x, from.y, to.x - from.x, to.y - from.y}.grown(2);
+    return toPixels_.invertible() ? toPixels_.inverted().apply(pixels) : Rect{};
+}
+
 void Canvas::drawImage(const Image& image, const Rect& place) {
     if (image.pixels.empty()) {
         return;

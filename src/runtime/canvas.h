@@ -17,6 +17,9 @@ public:
     /// Pixels for each of the node's own units when it is at rest: rasterise at this scale to be sharp.
     Point rasterScale() const { return rasterScale_; }
 
+    /// The part of the node's coordinates that is being drawn now.
+    Rect visibleArea() const;
+
     /// Draws `image` stretched over `place`; where that is its own size, on whole pixels and unfiltered.
     void drawImage(const Image& image, const Rect& place);
     void fillRect(const Rect& rect, double cornerRadius, const Colour& colour);

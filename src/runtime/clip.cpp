@@ -47,6 +47,10 @@ std::string_view Clip::currentLabel() const {
     return current;
 }
 
+bool Clip::hasLabel(std::string_view label) const {
+    return definition_->labels.contains(label);
+}
+
 void Clip::gotoAndStop(int frame) {
     stop();
     enterFrame(frame);

@@ -25,6 +25,7 @@ public:
     int totalFrames() const;
     /// The last label at or before the current frame; empty when there is none.
     std::string_view currentLabel() const;
+    bool hasLabel(std::string_view label) const;
     bool playing() const { return playing_; }
 
     Clip& clip(std::string_view path) const { return child<Clip>(path); }

@@ -51,7 +51,21 @@ Maker readText(Attributes& attributes) {
     format.size = length(attributes, "size");
     format.colour = readFill(attributes);
     format.align = readAlign(attributes);
-    return [=] { return std::make_shared<TextField>(box, format); };
+    format.bold = !attributes.flag("light");
+    const bool wrap = attributes.flag("wrap");
+    const double outlineWidth = attributes.number("outlineWidth").value_or(Outline{}.width);
+    std::optional<Outline> outline;
+    if (const auto colour = attributes.colour("outline")) {
+        outline = Outline{.colour = *colour, .width = outlineWidth};
+    }
+    const std::string words = attributes.text("text").value_or("");
+    return [=] {
+        auto field = std::make_shared<TextField>(box, format);
+        field->setWordWrap(wrap);
+        field->setOutline(outline);
+        field->setText(words);
+        return field;
+    };
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ void TextField::paint(Canvas& canvas) const {
     }
     // Neighbours stay, since a frame may be painted in several pieces and scrolling may turn round.
     const Rect near = inSight.grown(2 * tileHeight);
-    std::erase_if(tiles_, [&](const Tile& tile) { return tile.scale != scale || !tile.place.intersects(near); });
+    std::erase_if(tiles_,
+                  [&](const Tile& tile) { return tile.scale != scale || !tile.place.intersects(near); });
 
     const double left = whole.x + std::floor((inSight.x - whole.x) / tileWidth) * tileWidth;
     const double top = whole.y + std::floor((inSight.y - whole.y) / tileHeight) * tileHeight;

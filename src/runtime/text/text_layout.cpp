@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/drawing/cairo_surface.h"
+
 namespace whisk {
 namespace {
 
@@ -187,13 +189,9 @@ std::optional<std::size_t> TextLayout::offsetAt(Point point) const {
 }
 
 void TextLayout::draw(Image& image, const Transform& toImage, const std::optional<Outline>& outline) const {
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
-    const Owned<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
-    cairo_t* cairo = owner.get();
-    const Transform all = toImage * fromLayout_;
-    const cairo_matrix_t matrix{all.xx, all.yx, all.xy, all.yy, all.dx, all.dy};
+    const CairoContext context = contextOver(image.view());
+    cairo_t* cairo = context.get();
+    const cairo_matrix_t matrix = toCairo(toImage * fromLayout_);
     cairo_set_matrix(cairo, &matrix);
 
     if (outline) {

@@ -25,7 +25,10 @@ constexpr Caption captions[] = {
     {.symbol = "copiebase_button_back_round522copy2_1397", .key = IDS_TR_TAP, .button = true},
     {.symbol = "copiebase_button_back_round522copy3_1396", .key = IDS_TR_NEXT, .button = true, .whole = true},
     {.symbol = "copiebase_button_back_round52copy2_996", .key = IDS_TR_NEXT, .button = true},
-    {.symbol = "copiebase_button_back_round52copy32_1398", .key = IDS_TR_MORE_GAMES, .button = true, .whole = true},
+    {.symbol = "copiebase_button_back_round52copy32_1398",
+     .key = IDS_TR_MORE_GAMES,
+     .button = true,
+     .whole = true},
     {.symbol = "copiebase_button_back_round52copy_2430", .key = IDS_TR_REPLAY, .button = true, .whole = true},
     {.symbol = "moregmaes_571", .key = IDS_TR_MORE_GAMES, .button = true, .whole = true},
 };
@@ -36,7 +39,9 @@ constexpr TextKey praises[] = {IDS_TR_VERY_NICE, IDS_TR_FANTASTIC, IDS_TR_FABULO
                                IDS_TR_AWESOME,   IDS_TR_EXCELLENT, IDS_TR_GREAT_WORK};
 
 Callback writer(Clip& clip, Localization& loc, TextKey key, int maxLine) {
-    return [&clip, &loc, key, maxLine] { loc.lcTxt(clip.child<TextField>("txt"), key, maxLine, TextCase::caseUp); };
+    return [&clip, &loc, key, maxLine] {
+        loc.lcTxt(clip.child<TextField>("txt"), key, maxLine, TextCase::caseUp);
+    };
 }
 
 void setUpCaption(Stage& stage, Clip& clip, Localization& loc, const Caption& caption) {

@@ -63,9 +63,7 @@ void McComboBox::update() {
 }
 
 void McComboBox::addLang(const LocLanguage& language, int index) {
-    const std::shared_ptr<Clip> made = scope_.stage().library().make("LocBtnMc");
-    selectPopUp_.addChild(made);
-    Clip& button = *made;
+    Clip& button = scope_.stage().library().addClip(selectPopUp_, "LocBtnMc");
     button.setName(std::string(language.iconLabel));
     button.setButtonMode(true);
 

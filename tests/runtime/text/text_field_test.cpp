@@ -136,8 +136,9 @@ TEST(Html, LeavesTheWordsAndTheirBreaks) {
 }
 
 TEST(Html, InnerFormatsComeAfterOuterOnes) {
-    EXPECT_THAT(parseHtml("a <b>b <font color='#ff0000' size='9'>c</font></b> d", 20, {}).ranges,
-                testing::ElementsAre(TextRange{2, 5, {.bold = true}}, TextRange{4, 5, {.size = 9, .colour = red}}));
+    EXPECT_THAT(
+        parseHtml("a <b>b <font color='#ff0000' size='9'>c</font></b> d", 20, {}).ranges,
+        testing::ElementsAre(TextRange{2, 5, {.bold = true}}, TextRange{4, 5, {.size = 9, .colour = red}}));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ TEST(LocalizationDictionary, ReadsKeyLinesAndSkipsTheRest) {
         std::optional<std::string> text;
     };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "AB=first\r\n", "AB", "first"},
+        {"\xEF\xBB\xBF"
+         "AB=first\r\n",
+         "AB", "first"},
         {"AB=bare feed é\nCD=x\n", "AB", "bare feed é"},
         {"AB=no end", "AB", "no end"},
         {"AB=c\r\n", "AB", "c"},

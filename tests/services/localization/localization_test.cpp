@@ -58,9 +58,10 @@ TEST(Localization, EveryChoiceIsOnDiskAtOnceAndComesBackAsItself) {
     LocalizationGAMETITLE loc(fake.device);
     for (const LocLanguage& language : allLanguages()) {
         loc.changeLang(language);
-        Stores afterRestart(fake.files);
-        Device device{.files = fake.files, .stores = afterRestart, .http = fake.http, .system = fake.system};
-        EXPECT_EQ(LocalizationGAMETITLE(device).language().iconLabel, language.iconLabel);
+        Store onDisk(fake.files, "localization");
+        EXPECT_EQ(onDisk.text("loc"), language.code);
+        EXPECT_EQ(onDisk.text("flag"), language.iconLabel);
+        EXPECT_EQ(LocalizationGAMETITLE(fake.device).language().iconLabel, language.iconLabel);
     }
 }
 
@@ -139,10 +140,12 @@ TEST(FitText, BreaksAtBlanksWithinTheLimitAndShrinksForALongWord) {
 }
 
 /// The keys of a document, each with its text.
-std::map<std::string, std::string> textsOf(Files& files, std::string_view table, const LocLanguage& language) {
-    std::istringstream lines(
-        files.read(Folder::install, "strings/" + std::string(table) + "_" + std::string(language.suffix) + ".txt")
-            .value());
+std::map<std::string, std::string> textsOf(Files& files, std::string_view table,
+                                           const LocLanguage& language) {
+    std::istringstream lines(files
+                                 .read(Folder::install, "strings/" + std::string(table) + "_" +
+                                                            std::string(language.suffix) + ".txt")
+                                 .value());
     std::map<std::string, std::string> texts;
     for (std::string line; std::getline(lines, line, '\r') && line.find('=') != std::string::npos;) {
         texts[line.substr(line.find('I'), line.find('=') - line.find('I'))] = line.substr(line.find('=') + 1);
@@ -153,7 +156,8 @@ std::map<std::string, std::string> textsOf(Files& files, std::string_view table,
 TEST(StringTables, EveryLanguageHasEveryTextAndAGlyphForEveryCharacter) {
     FakeFiles files;
     const auto field = makeField(100, 100, 20);
-    for (const auto& [table, count] : {std::pair("LocalizationGAMETITLE", 25U), std::pair("LocNIMBREL", 3U)}) {
+    for (const auto& [table, count] :
+         {std::pair("LocalizationGAMETITLE", 25U), std::pair("LocNIMBREL", 3U)}) {
         const auto english = textsOf(files, table, allLanguages().front());
         ASSERT_EQ(english.size(), count);
         for (const LocLanguage& language : allLanguages()) {
