@@ -1,17 +1,18 @@
 // The game, wired together on a stage and a device. Both must outlive it.
 #pragma once
 
-namespace whisk {
+#include "shell/game_root.h"
 
-struct Device;
-class Stage;
+namespace whisk {
 
 class Game {
 public:
     Game(Stage& stage, Device& device);
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-    ~Game();
+
+    GameRoot& root() { return root_; }
+
+private:
+    GameRoot root_;
 };
 
 }  // namespace whisk

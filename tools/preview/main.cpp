@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/screen_map.h"
 #include "platform/desktop/disk_files.h"
 #include "runtime/artwork/values.h"
 #include "runtime/drawing/cairo_surface.h"
@@ -151,6 +152,7 @@ void save(const std::vector<Cell>& cells, const Options& options) {
 
 void preview(const Options& options) {
     const auto stage = std::make_shared<Stage>(findAssets(), 1);
+    timeStepClips(stage->library());
     for (const std::string& file : options.files) {
         stage->library().addClipFile(file);
     }

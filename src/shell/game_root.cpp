@@ -1,0 +1,150 @@
+#include "shell/game_root.h"
+
+#include <utility>
+
+#include "platform/device.h"
+#include "runtime/library.h"
+#include "runtime/stage.h"
+#include "services/localization/string_tables.h"
+#include "services/sound/sound_play_control.h"
+#include "shell/save_store.h"
+#include "shell/screen.h"
+#include "shell/services.h"
+
+namespace whisk {
+namespace {
+
+constexpr Milliseconds praiseLength = 1500;
+constexpr int endlessLoops = 1000;
+constexpr int loopsAfterInterruption = 10;
+constexpr int mixerLoops = 10;
+
+void showToggle(Clip& toggle, bool off) {
+    toggle.gotoAndStop(off ? 2 : 1);
+}
+
+}  // namespace
+
+GameRoot::GameRoot(Stage& stage, Device& device, ScreenMaker makeScreen)
+    : sharedobj(openSaveStore(device.stores)),
+      device_(device),
+      scope_(stage),
+      services_(std::make_unique<Services>(*this)),
+      view_(stage.library().addClip(stage, "GameRoot")),
+      makeScreen_(std::move(makeScreen)) {
+    const auto wire = [this](std::string_view name, EventType type, auto handler) {
+        view_.child(name).makeButton();
+        scope_.listen(view_.child(name), type, this, handler);
+    };
+    wire("toggles.sound_mc", events::press, &GameRoot::mutefun1);
+    wire("toggles.mute_mc", events::press, &GameRoot::mutefun2);
+    wire("moreBtn", events::click, &GameRoot::btnLinkHandler);
+    wire("homebt", events::press, &GameRoot::homebtfun);
+
+    enter(Label::startup);
+    services_->start();
+}
+
+GameRoot::~GameRoot() {
+    screen_.reset();
+    view_.removeFromParent();
+}
+
+Localization& GameRoot::LOC() {
+    return *services_->LOC;
+}
+
+Clip* GameRoot::bar_content() {
+    return label_ == Label::startup && screen_ ? &screen_->view().clip("bar_content") : nullptr;
+}
+
+void GameRoot::jumpTo(Label label) {
+    if (screen_) {
+        screen_->scope_.cancelAll();
+    }
+    if (!std::exchange(nextLabel_, label)) {
+        stage().defer([this] { enter(*std::exchange(nextLabel_, std::nullopt)); });
+    }
+}
+
+void GameRoot::enter(Label label) {
+    screen_.reset();
+    label_ = label;
+    stop_mc().hide();
+    dreenbubble().hide();
+    moreBtn().hide();
+    homebt().hide();
+    view_.child("toggles").setVisible(label != Label::startup);
+    screen_ = makeScreen_(*this, label);
+}
+
+void GameRoot::playSound(Sound sound) {
+    if (!sndVar) {
+        SoundPlayControl::instance().playSound(sound);
+    }
+}
+
+void GameRoot::commonSnd(Sound sound) {
+    if (!sndVar) {
+        stopCommon();
+        SoundPlayControl::instance().playSound(
+            sound, sound == Sound::Mixer || sound == Sound::mixer1 ? mixerLoops : 0);
+    }
+}
+
+void GameRoot::stopCommon() {
+    if (!sndVar) {
+        SoundPlayControl::instance().stopSound();
+    }
+}
+
+void GameRoot::activateSound(bool on) {
+    if (label_ == Label::startup) {
+        return;
+    }
+    if (on) {
+        changeMusic(Music::bgSound, loopsAfterInterruption, 1);
+    } else {
+        stopMusic();
+        SoundPlayControl::instance().stopSound();
+    }
+}
+
+void GameRoot::changeMusic(Music music, int loops, double volume) {
+    stopMusic();
+    if (!muteVar) {
+        SoundPlayControl::instance().playMusic(music, loops, 0, volume);
+    }
+}
+
+void GameRoot::stopMusic() {
+    SoundPlayControl::instance().stopMusic();
+}
+
+void GameRoot::mutefun1() {
+    stopCommon();
+    sndVar = !sndVar;
+    showToggle(view_.clip("toggles.sound_mc"), sndVar);
+}
+
+void GameRoot::mutefun2() {
+    muteVar = !muteVar;
+    const bool inMenus = label_ == Label::playpage || label_ == Label::levelpage || label_ == Label::empty;
+    changeMusic(inMenus ? Music::bgSound : Music::bgSound1, endlessLoops, 1);
+    showToggle(view_.clip("toggles.mute_mc"), muteVar);
+}
+
+void GameRoot::dreemfun() {
+    Clip& bubble = dreenbubble();
+    bubble.show();
+    bubble.gotoAndStop(bubble.currentFrame() % bubble.totalFrames() + 1);
+    screen_->scope_.after(praiseLength, [&bubble] { bubble.hide(); });
+}
+
+void GameRoot::loadfun() {}
+
+void GameRoot::btnLinkHandler(Event& event) {
+    event.stop();
+}
+
+}  // namespace whisk

@@ -1,0 +1,38 @@
+// The services that live for the whole run, in the order in which they start. The game root owns them.
+#pragma once
+
+#include <memory>
+
+#include "runtime/scope.h"
+
+namespace whisk {
+
+class GameRoot;
+class LocalizationGAMETITLE;
+class SharedStringTables;
+class SoundPlayControl;
+
+struct Services {
+    /// Sets up what the root's own clips already need: the string tables.
+    explicit Services(GameRoot& root);
+    ~Services();
+
+    /// Starts the rest, once the start-up screen stands.
+    void start();
+    /// Nothing moves on the start-up screen before this holds.
+    bool consentAcquired() const;
+    /// The player is in front of the game, not away or on the resume panel.
+    bool playerPresent() const;
+
+    std::unique_ptr<SharedStringTables> stringTables;
+    std::unique_ptr<LocalizationGAMETITLE> LOC;
+    std::unique_ptr<SoundPlayControl> soundPlayer;
+
+private:
+    void onActivateBootUp();
+
+    GameRoot& root_;
+    Scope scope_;
+};
+
+}  // namespace whisk
