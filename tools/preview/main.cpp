@@ -25,6 +25,7 @@ struct Options {
     std::string backdrop;
     int columns = 0;
     int width = 0;
+    int settlingTicks = 0;
     std::string output = "preview.png";
 };
 
@@ -116,8 +117,12 @@ std::vector<Cell> drawFrames(Stage& stage, Node& holder, const Options& options)
     const Rect view = options.view.empty() ? whole : readRect(options.view);
 
     std::vector<Cell> cells;
+    Milliseconds now{};
     for (const int frame : frames) {
         clip.gotoAndStop(frame);
+        for (int tick = 0; tick < options.settlingTicks; ++tick) {
+            stage.advanceTo(now += 1000.0 / 30);
+        }
         const int width = cellWidthFor(options, frames.size(), static_cast<int>(view.width));
         cells.push_back({frames.size() > 1 ? std::to_string(frame) : "", shoot(stage, holder, view, width)});
     }
@@ -180,6 +185,8 @@ int main(int argc, char** argv) try {
     app.add_option("--set", options.settings, "Parameters, as name=value");
     app.add_option("--view", options.view, "The part of the clip to show, as \"x y width height\"");
     app.add_option("--backdrop", options.backdrop, "A picture behind the clip");
+    app.add_option("--settle", options.settlingTicks,
+                   "Ticks that inner clips run on each frame before it is drawn");
     app.add_option("--columns", options.columns, "Cells in a row");
     app.add_option("--width", options.width, "Of a cell, in pixels");
     app.add_option("-o,--output", options.output, "The PNG to write");

@@ -86,10 +86,12 @@ void readTimeline(Attributes attributes, ClipDefinition& clip) {
 Transform fittingOf(const Rect& box, const std::optional<Point>& size, const std::string& anchor) {
     const double scale = size ? std::min(size->x / box.width, size->y / box.height) : 1;
     Point origin;
-    if (anchor == "centre" || anchor == "bottom") {
-        origin = {box.centre().x, anchor == "centre" ? box.centre().y : box.bottom()};
+    if (anchor == "centre") {
+        origin = box.centre();
+    } else if (anchor == "top" || anchor == "bottom") {
+        origin = {box.centre().x, anchor == "top" ? box.y : box.bottom()};
     } else if (!anchor.empty()) {
-        throw ArtworkError("'anchor' is 'centre' or 'bottom'");
+        throw ArtworkError("'anchor' is 'top', 'centre' or 'bottom'");
     }
     return Transform::of(origin * -scale, {scale, scale});
 }

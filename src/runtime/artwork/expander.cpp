@@ -1,5 +1,7 @@
 #include "runtime/artwork/expander.h"
 
+#include <ranges>
+
 #include "runtime/artwork/expression.h"
 #include "runtime/artwork/formula_value.h"
 #include "runtime/artwork/values.h"
@@ -68,6 +70,11 @@ SharedEnvironment enter(const Element& definition, Parameters given, std::vector
                     .outer = std::move(caller),
                     .content = std::make_shared<const std::vector<Expanded>>(std::move(content))});
     const std::string_view ownName = definition.tag == "symbol" ? "id" : "name";
+    for (const std::string_view name : splitList(definition.attribute("inherits"))) {
+        if (const std::string* value = environment->find(name)) {
+            environment->values.emplace(name, *value);
+        }
+    }
     // Plain defaults come first, so that a formula may use one that is written after it.
     for (const bool formulas : {false, true}) {
         for (const auto& [name, text] : definition.attributes) {
@@ -95,8 +102,8 @@ std::vector<Expanded> Expander::childrenOf(const Element& parent,
     return children;
 }
 
-void Expander::expand(const Element& parent, SharedEnvironment environment, std::vector<Expanded>& out,
-                      int depth) const {
+SharedEnvironment Expander::expand(const Element& parent, SharedEnvironment environment,
+                                   std::vector<Expanded>& out, int depth) const {
     if (depth > deepestNesting) {
         throw ArtworkError(parent.place() + ": templates nest without end");
     }
@@ -121,6 +128,7 @@ void Expander::expand(const Element& parent, SharedEnvironment environment, std:
             out.push_back(expandOne(child, environment));
         }
     }
+    return environment;
 }
 
 void Expander::repeat(const Expanded& loop, std::vector<Expanded>& out, int depth) const {
@@ -135,19 +143,39 @@ void Expander::repeat(const Expanded& loop, std::vector<Expanded>& out, int dept
     }
 }
 
-void Expander::apply(Expanded call, std::vector<Expanded>& out, int depth) const {
-    const std::string name = required(call, "template");
-    const Element* definition = call.source->document->find("template", "name", name);
+const Element& Expander::templateNamed(std::string_view name, const Element& asking) const {
+    const Element* definition = asking.document->find("template", "name", name);
     if (definition == nullptr) {
-        definition = call.source->blame([&] { return findTemplate_(name); });
+        definition = asking.blame([&] { return findTemplate_(name); });
     }
     if (definition == nullptr) {
-        throw ArtworkError(call.source->place() + ": there is no template '" + name + "'");
+        throw ArtworkError(asking.place() + ": there is no template '" + std::string(name) + "'");
+    }
+    return *definition;
+}
+
+void Expander::apply(Expanded call, std::vector<Expanded>& out, int depth) const {
+    // The template, the one that it extends, and so on.
+    std::vector<const Element*> lineage{&templateNamed(required(call, "template"), *call.source)};
+    while (!lineage.back()->attribute("extends").empty()) {
+        if (std::ssize(lineage) > deepestNesting) {
+            throw ArtworkError(call.source->place() + ": templates extend each other without end");
+        }
+        lineage.push_back(&templateNamed(lineage.back()->attribute("extends"), *lineage.back()));
     }
     call.source->blame([&] {
-        const auto environment = inside(enter(*definition, std::move(call.attributes), {}, call.environment));
-        environment->call = std::make_shared<const Expanded>(call);
-        expand(*definition, environment, out, depth + 1);
+        Parameters values = call.attributes;
+        SharedEnvironment environment = call.environment;
+        for (const Element* definition : lineage) {
+            environment = enter(*definition, values, {}, environment);
+            values = environment->values;
+        }
+        const auto withContent = inside(environment);
+        withContent->call = std::make_shared<const Expanded>(std::move(call));
+        environment = withContent;
+        for (const Element* definition : lineage | std::views::reverse) {
+            environment = expand(*definition, environment, out, depth + 1);
+        }
     });
 }
 

@@ -49,9 +49,11 @@ public:
     std::vector<Expanded> childrenOf(const Element& parent, const SharedEnvironment& environment) const;
 
 private:
-    void expand(const Element& parent, SharedEnvironment environment, std::vector<Expanded>& out,
-                int depth) const;
+    /// Answers with the environment as the <let> elements of `parent` left it.
+    SharedEnvironment expand(const Element& parent, SharedEnvironment environment, std::vector<Expanded>& out,
+                             int depth) const;
     void repeat(const Expanded& loop, std::vector<Expanded>& out, int depth) const;
+    const Element& templateNamed(std::string_view name, const Element& asking) const;
     void apply(Expanded call, std::vector<Expanded>& out, int depth) const;
     void insertContent(Expanded slot, std::vector<Expanded>& out, int depth) const;
 
