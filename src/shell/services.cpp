@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "runtime/log.h"
 #include "runtime/stage.h"
+#include "services/localization/captions.h"
 #include "services/localization/string_tables.h"
 #include "services/sound/sound_play_control.h"
 #include "shell/game_root.h"
@@ -12,6 +13,7 @@ namespace whisk {
 Services::Services(GameRoot& root)
     : stringTables(SharedStringTables::init(root.device())),
       LOC(std::make_unique<LocalizationGAMETITLE>(root.device())),
+      captions(std::make_unique<Captions>(root.stage(), *LOC)),
       root_(root),
       scope_(root.stage()) {}
 

@@ -7,6 +7,7 @@
 
 namespace whisk {
 
+class Captions;
 class GameRoot;
 class LocalizationGAMETITLE;
 class SharedStringTables;
@@ -26,6 +27,7 @@ struct Services {
 
     std::unique_ptr<SharedStringTables> stringTables;
     std::unique_ptr<LocalizationGAMETITLE> LOC;
+    std::unique_ptr<Captions> captions;
     std::unique_ptr<SoundPlayControl> soundPlayer;
 
 private:

@@ -68,6 +68,7 @@ Captions::Captions(Stage& stage, Localization& loc) : scope_(stage) {
         for (const TextKey& praise : praises) {
             clip.setFrameScript(frame++, writer(clip, loc, praise, manyLines));
         }
+        clip.gotoAndStop("start");
     });
     scope_.bind("LanguagesComboBox_586", [&](Clip& holder) {
         Clip& box = holder.clip("locBox");
