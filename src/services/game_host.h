@@ -5,6 +5,7 @@
 
 namespace whisk {
 
+struct BannerSlot;
 class Clip;
 struct Device;
 class Localization;
@@ -30,6 +31,11 @@ public:
     /// Off stops music and effects; on brings the menu music back, if the music toggle allows.
     virtual void activateSound(bool on) = 0;
     virtual void playSound(Sound sound) = 0;
+
+    /// The ad network's banner, where there is one.
+    virtual void setAdBannerVisible(bool visible) = 0;
+    /// The banner of the maker's other games, if a campaign is ready. It leaves wherever it was.
+    virtual void showPromotionBanner(Node& host, const BannerSlot& slot) = 0;
 
     /// Something outside the game's control is in front, so losing the foreground opens no resume panel.
     bool preloaderActive = false;

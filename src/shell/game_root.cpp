@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "platform/device.h"
+#include "platform/reachability.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "services/localization/string_tables.h"
+#include "services/nnetwork/nnetwork.h"
 #include "services/sound/sound_play_control.h"
 #include "shell/save_store.h"
 #include "shell/screen.h"
@@ -145,6 +147,14 @@ void GameRoot::loadfun() {}
 
 void GameRoot::btnLinkHandler(Event& event) {
     event.stop();
+    if (device_.reachability != nullptr && !device_.reachability->isReachable()) {
+        NNetwork(stage()).showDialog();
+        return;
+    }
 }
+
+void GameRoot::setAdBannerVisible(bool /*visible*/) {}
+
+void GameRoot::showPromotionBanner(Node& /*host*/, const BannerSlot& /*slot*/) {}
 
 }  // namespace whisk

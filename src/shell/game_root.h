@@ -72,6 +72,8 @@ public:
     void loadfun();
     /// Opens the more-games list, or says that there is no network.
     void btnLinkHandler(Event& event);
+    void setAdBannerVisible(bool visible) override;
+    void showPromotionBanner(Node& host, const BannerSlot& slot) override;
     void homebtfun() { jumpTo(Label::levelpage); }
 
     // The state that passes from screen to screen.

@@ -1,6 +1,8 @@
 #include "shell/level_select_screen.h"
 
+#include "services/rating/rate_box_example.h"
 #include "shell/game_root.h"
+#include "shell/services.h"
 
 namespace whisk {
 namespace {
@@ -18,6 +20,9 @@ enum CardFrame { locked = 1, current, done };
 LevelSelectScreen::LevelSelectScreen(GameRoot& root) : Screen(root) {
     open("levelpage");
     ++root_.countPlay;
+    if (const auto& rateBox = root_.services().rateBox) {
+        view().child("rateus_btn").setVisible(root_.countPlay > 2 && !rateBox->didRateCurrentVersion());
+    }
 
     Node& next = view().child("aat1");
     Node& previous = view().child("aat2");

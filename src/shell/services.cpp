@@ -1,10 +1,14 @@
 #include "shell/services.h"
 
 #include "platform/device.h"
+#include "platform/system.h"
 #include "runtime/log.h"
 #include "runtime/stage.h"
+#include "services/leave_ui.h"
 #include "services/localization/captions.h"
 #include "services/localization/string_tables.h"
+#include "services/rating/rate_box_example.h"
+#include "services/rating/rate_us_btn.h"
 #include "services/sound/sound_play_control.h"
 #include "shell/game_root.h"
 
@@ -20,7 +24,27 @@ Services::Services(GameRoot& root)
 Services::~Services() = default;
 
 void Services::start() {
+    startRating();
     scope_.listen(root_.stage(), events::activate, this, &Services::onActivateBootUp);
+    leaveui = std::make_unique<LeaveUi>(root_);
+}
+
+void Services::startRating() {
+    if (adsSupported()) {
+        RateBoxOptions options;
+        if (root_.device().system.info().manufacturer.find("Android") != std::string::npos) {
+            log::debug("[rating] android enabled");
+        } else {
+            options.appId = "";
+        }
+        rateBox = std::make_unique<RateBoxExample>(root_, options);
+    }
+    scope_.bind(RateUsBtn::symbol,
+                [this](Clip& button) { button.attach<RateUsBtn>(root_.stage(), button, rateBox.get()); });
+}
+
+bool Services::adsSupported() const {
+    return true;
 }
 
 bool Services::consentAcquired() const {
@@ -28,7 +52,7 @@ bool Services::consentAcquired() const {
 }
 
 bool Services::playerPresent() const {
-    return true;
+    return !leaveui->resumeOn() && !leaveui->backgroundMode();
 }
 
 void Services::onActivateBootUp() {

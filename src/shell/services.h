@@ -9,7 +9,9 @@ namespace whisk {
 
 class Captions;
 class GameRoot;
+class LeaveUi;
 class LocalizationGAMETITLE;
+class RateBoxExample;
 class SharedStringTables;
 class SoundPlayControl;
 
@@ -22,15 +24,20 @@ struct Services {
     void start();
     /// Nothing moves on the start-up screen before this holds.
     bool consentAcquired() const;
+    bool adsSupported() const;
     /// The player is in front of the game, not away or on the resume panel.
     bool playerPresent() const;
 
     std::unique_ptr<SharedStringTables> stringTables;
     std::unique_ptr<LocalizationGAMETITLE> LOC;
     std::unique_ptr<Captions> captions;
+    /// None where ads are not supported.
+    std::unique_ptr<RateBoxExample> rateBox;
     std::unique_ptr<SoundPlayControl> soundPlayer;
+    std::unique_ptr<LeaveUi> leaveui;
 
 private:
+    void startRating();
     void onActivateBootUp();
 
     GameRoot& root_;

@@ -1,12 +1,17 @@
 #include "shell/title_screen.h"
 
+#include "services/rating/rate_box_example.h"
 #include "shell/game_root.h"
+#include "shell/services.h"
 
 namespace whisk {
 
 TitleScreen::TitleScreen(GameRoot& root) : Screen(root) {
     Node& playButton = open("playpage").child("play_btn");
     ++root_.countPlay;
+    if (const auto& rateBox = root_.services().rateBox) {
+        offerRating(*rateBox);
+    }
     root_.levNum = 1;
     if (!root_.muteVar && !root_.onevar) {
         root_.onevar = true;
@@ -24,6 +29,16 @@ TitleScreen::TitleScreen(GameRoot& root) : Screen(root) {
     scope_.after(
         0, [this, &playButton] { scope_.listen(playButton, events::click, this, &TitleScreen::playFun); });
     root_.moreBtn().show();
+}
+
+void TitleScreen::offerRating(RateBoxExample& rateBox) {
+    const bool rated = rateBox.didRateCurrentVersion();
+    if (rateBox.areRatingConditionsMet() && !rated) {
+        rateBox.showRatingDialog();
+    }
+    rateBox.incrementEventCounter();
+    const bool offered = root_.countPlay > 1 && !rated && !rateBox.isRatingControllerLimitReached();
+    view().child("rateus_btn").setVisible(offered);
 }
 
 void TitleScreen::playFun() {

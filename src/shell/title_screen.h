@@ -5,11 +5,14 @@
 
 namespace whisk {
 
+class RateBoxExample;
+
 class TitleScreen : public Screen {
 public:
     explicit TitleScreen(GameRoot& root);
 
 private:
+    void offerRating(RateBoxExample& rateBox);
     void playFun();
     void playHd();
 };

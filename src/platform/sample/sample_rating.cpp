@@ -65,7 +65,6 @@ void SampleRating::showRatingDialog() {
     stage.pointer().addCover(*dialog_);
 
     const RatingTexts& texts = settings_.texts;
-    write(dialog_->child<TextField>("mark"), "SAMPLE");
     write(dialog_->child<TextField>("title"), texts.title);
     write(dialog_->child<TextField>("message"), texts.message);
     const auto offer = [this](std::string_view name, const std::string& label, EventType choice) {

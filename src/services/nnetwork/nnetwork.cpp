@@ -4,18 +4,14 @@
 #include "runtime/pointer.h"
 #include "runtime/scope.h"
 #include "runtime/stage.h"
-#include "runtime/text/text_field.h"
 
 namespace whisk {
 namespace {
 
-/// The code behind the dialog's clip. Its texts are not translated.
+/// The code behind the dialog's clip.
 class NNetworkDialog {
 public:
     NNetworkDialog(Stage& stage, Node& dialog) : scope_(stage) {
-        dialog.child<TextField>("text_label")
-            .setText("The network connection failed.\nPlease try again later.");
-        dialog.child<TextField>("okBtn.ok_label").setText("OK");
         for (const auto* name : {"okBtn", "closeBtn"}) {
             Node& button = dialog.child(name);
             button.makeButton();
