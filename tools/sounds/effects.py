@@ -211,7 +211,8 @@ def oven_running():
 
 
 def timer():
-    ticks = [(0.25 * count, 1, knock(784 if count % 2 else 1047)) for count in range(int(APPLIANCE_SECONDS * 4) + 1)]
+    counts = range(int(APPLIANCE_SECONDS * 4) + 1)
+    ticks = [(0.25 * count, 1, knock(784 if count % 2 else 1047)) for count in counts]
     return mix((0, 0.08, motor(APPLIANCE_SECONDS, 131, (1, 0.6, 0.2), 500, 0.8, 2)), *ticks)
 
 
