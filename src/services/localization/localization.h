@@ -15,7 +15,7 @@
 
 namespace whisk {
 
-class Device;
+struct Device;
 class TextField;
 
 struct KeyStyle {
