@@ -1,5 +1,7 @@
 #include "app/screen_map.h"
 
+#include "screens/shop/checkout_screen.h"
+#include "screens/shop/shop_screen.h"
 #include "shell/interlude_screen.h"
 #include "shell/level_select_screen.h"
 #include "shell/startup_screen.h"
@@ -8,6 +10,12 @@
 namespace whisk {
 
 std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
+    if (const ShopCopy* shop = findShop(label)) {
+        return std::make_unique<ShopScreen>(root, *shop);
+    }
+    if (const CheckoutCopy* checkout = findCheckout(label)) {
+        return std::make_unique<CheckoutScreen>(root, *checkout);
+    }
     switch (label) {
         case Label::startup:
             return std::make_unique<StartupScreen>(root);

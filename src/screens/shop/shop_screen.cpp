@@ -46,7 +46,10 @@ std::optional<int> entryOfGood(int number) {
 }  // namespace
 
 ShopScreen::ShopScreen(GameRoot& root, const ShopCopy& copy)
-    : Screen(root), copy_(copy), store_(open("shop", artworkOf(copy)).child("store")), panel_(view().clip("panel")) {
+    : Screen(root),
+      copy_(copy),
+      store_(open("shop", artworkOf(copy)).child("store")),
+      panel_(view().clip("panel")) {
     root_.moreBtn().show();
     for (const bool forward : {false, true}) {
         Node& button = view().child(forward ? "bt2" : "bt1");
@@ -102,7 +105,8 @@ void ShopScreen::popIn(int entry) {
 void ShopScreen::armGoods() {
     for (int number = 1; number <= copy_.goodCount; ++number) {
         good(number).makeButton();
-        goodPresses_.push_back(scope_.listen(good(number), events::press, [this, number](Event&) { pick(number); }));
+        goodPresses_.push_back(
+            scope_.listen(good(number), events::press, [this, number](Event&) { pick(number); }));
     }
 }
 
@@ -115,7 +119,9 @@ void ShopScreen::switchShelves(bool forward) {
 
 void ShopScreen::slide(double storeX, Point cartTarget, Callback onComplete) {
     scope_.tween(cart(), {.x = cartTarget.x, .y = cartTarget.y, .seconds = slideSeconds});
-    scope_.tween(store_, {.x = storeX, .y = copy_.storeY, .seconds = slideSeconds, .onComplete = std::move(onComplete)});
+    scope_.tween(
+        store_,
+        {.x = storeX, .y = copy_.storeY, .seconds = slideSeconds, .onComplete = std::move(onComplete)});
 }
 
 void ShopScreen::pick(int number) {
