@@ -78,6 +78,7 @@ private:
     Purposes publisherConsent_{};
     Purposes publisherLegitimateInterest_{};
     Scope scope_;
+    Handle request_;
 };
 
 }  // namespace whisk

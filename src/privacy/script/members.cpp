@@ -6,7 +6,7 @@
 
 #include "runtime/clip.h"
 #include "runtime/library.h"
-#include "runtime/text_field.h"
+#include "runtime/text/text_field.h"
 
 namespace whisk::script {
 
