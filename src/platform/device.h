@@ -8,10 +8,14 @@
 
 namespace whisk {
 
+class AdvertisingId;
+class ApplicationServices;
 class Audio;
+class ConsentForm;
 class Files;
 class Http;
 class Polled;
+class PushService;
 class Rating;
 class Reachability;
 class Stores;
@@ -25,6 +29,10 @@ struct Device {
     Audio& audio;
 
     // Null on a device that lacks the service.
+    ApplicationServices* applicationServices = nullptr;
+    ConsentForm* consentForm = nullptr;
+    AdvertisingId* advertisingId = nullptr;
+    PushService* push = nullptr;
     Reachability* reachability = nullptr;
     Rating* rating = nullptr;
 

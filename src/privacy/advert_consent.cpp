@@ -149,7 +149,7 @@ void AdvertConsent::formLoaded(bool loaded) {
     const ConsentStatus status = form_->status();
     logTrace(fmt::format("consentLoadFormSuccessHandler() consent status returned : {}", static_cast<int>(status)));
     if (status == showStatus_) {
-        scope_.own(form_->show(scope_.stage(), [this] { formDismissed(); }));
+        scope_.own(form_->show([this] { formDismissed(); }));
     } else {
         reloadAndComplete();
     }

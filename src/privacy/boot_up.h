@@ -76,6 +76,7 @@ private:
     void startApp();
     void settleIdentifiers();
     void settleInterestBasedAds();
+    void showLoadingBar();
 
     GameHost& host_;
     GateFollowers followers_;

@@ -41,10 +41,9 @@ PolicyScreen::PolicyScreen(Stage& stage, Device& device, std::string url)
       retryDelay_(CALL_TRY_EVERY_SEC),
       scope_(stage),
       scrolling_(stage) {
-    mc_->setName("policy");
+    stage.pointer().addCover(*mc_);
     mc_->setPosition(stageRect.centre());
     mc_->child("btnClose").makeButton();
-    txt_.setWordWrap(true);
     retryWatcher_ = scope_.onTick([this] { efLoadingTextFromServer(); });
     updText(cache_.loadString(), false);
     getTextFromHtml();

@@ -6,6 +6,7 @@
 #include "privacy/policy_screen.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
+#include "runtime/pointer.h"
 #include "runtime/stage.h"
 #include "runtime/text/text_field.h"
 #include "runtime/text/unicode.h"
@@ -30,7 +31,7 @@ PrivacyBottomBar::PrivacyBottomBar(Stage& stage, Http& http, Callback showPolicy
       mc_(stage.library().make("McPrivacyBottomBar")),
       txt_(mc_->child<TextField>("txt")),
       scope_(stage) {
-    mc_->setName("cookieBar");
+    stage.pointer().addCover(*mc_);
     mc_->child("link").makeButton();
     mc_->child("btnOk").makeButton();
     scope_.listen(mc_->child("link"), events::press, this, &PrivacyBottomBar::hndShowPrivacy);

@@ -4,6 +4,8 @@
 #include "platform/http.h"
 #include "privacy/cookie_answer.h"
 #include "runtime/log.h"
+#include "runtime/pointer.h"
+#include "runtime/stage.h"
 
 namespace whisk {
 
@@ -32,6 +34,7 @@ void PrivacyPolicy::init(Node& root, int stgW, int stgH) {
     if (!controller_) {
         CtrlEU::Owner& owner = *this;
         controller_ = std::make_shared<CtrlEU>(scope_.stage(), device_, owner, !DEBUG_POPUP_ALWAYS_ASK_AGE);
+        scope_.stage().pointer().addCover(*controller_);
     }
     root.addChild(controller_);
     controller_->setScale(stgH / stageRect.height);

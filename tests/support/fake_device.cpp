@@ -7,6 +7,7 @@ FakeDevice::FakeDevice() {
     device.settings.promotionUrl = "https://promotion.test/";
     device.polled = {&http, &reachability};
 
+    consent.plugInto(device);
     device.reachability = &reachability;
     device.rating = &rating;
 }

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/stores.h"
 #include "support/fake_audio.h"
+#include "support/fake_consent.h"
 #include "support/fake_files.h"
 #include "support/fake_http.h"
 #include "support/fake_rating.h"
@@ -23,6 +24,7 @@ struct FakeDevice {
     Stores stores{files};
     FakeHttp http;
     FakeSystem system;
+    FakeConsentServices consent;
     FakeAudio audio;
     FakeReachability reachability;
     FakeRating rating;

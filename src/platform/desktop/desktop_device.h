@@ -6,6 +6,7 @@
 #include "platform/desktop/disk_files.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/device.h"
+#include "platform/sample/sample_consent.h"
 #include "platform/sample/sample_rating.h"
 #include "platform/stores.h"
 
@@ -31,6 +32,7 @@ private:
     DesktopSystem system_;
     DesktopReachability reachability_;
     std::unique_ptr<Audio> audio_ = openDesktopAudio();
+    SampleConsent consent_;
     SampleRating rating_;
 
     Device device_{.files = files_, .stores = stores_, .http = http_, .system = system_, .audio = *audio_};

@@ -22,9 +22,7 @@ NimParentsTask::NimParentsTask(const ElementContext& context)
     define("errorMax", errorMax_);
     define("version", {.set = [this](const script::Value& version) { setVersion(script::wholeOf(version)); }});
 
-    auto& wrong = mc_.child<TextField>("txt_wrong");
-    wrong.setText("Not quite.\nOne more!");
-    wrong.hide();
+    mc_.child("txt_wrong").hide();
     for (int button = 0; button < answerCount; ++button) {
         onButton(mc_.child(fmt::format("b{}", button)), [this, button] { judge(button); });
     }
