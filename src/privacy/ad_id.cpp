@@ -19,7 +19,9 @@ std::string nameOf(TrackingStatus status) {
 /// Only on iOS, where the ads consent form will not ask instead, and never a child unless the script insists.
 bool mayPrompt() {
     const BootUp& gate = BootUp::instance();
-    const auto on = [](std::string_view name) { return script::truthOf(PrivacyPolicy::INS().getGlobalValue(name)); };
+    const auto on = [](std::string_view name) {
+        return script::truthOf(PrivacyPolicy::INS().getGlobalValue(name));
+    };
     const bool child = gate.isCoppaEU() || gate.isCoppa() || gate.isCoppaWR();
     return gate.os() == "IOS" && (gate.isSkipFundingChoice() || on("int_skip_fundingchoice_idfa_form")) &&
            (!child || on("int_ask_idfa"));

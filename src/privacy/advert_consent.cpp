@@ -87,7 +87,8 @@ bool AdvertConsent::underLegitimateInterest(std::size_t purpose) const {
 void AdvertConsent::loadTFCSettings() {
     if (services_ != nullptr) {
         setPublisherConsent(services_->defaultText("IABTCF_PublisherConsent").value_or(""));
-        setPublisherLegitimateInterest(services_->defaultText("IABTCF_PublisherLegitimateInterests").value_or(""));
+        setPublisherLegitimateInterest(
+            services_->defaultText("IABTCF_PublisherLegitimateInterests").value_or(""));
     }
 }
 
@@ -122,7 +123,8 @@ void AdvertConsent::loadConsent(ConsentStatus showContentStatus) {
     }
     // The new request takes the place of one under way, or two cycles would each bring up a form.
     request_.cancel();
-    request_ = scope_.own(form_->requestUpdate(underAge, [this](const auto& error) { informationUpdated(error); }));
+    request_ =
+        scope_.own(form_->requestUpdate(underAge, [this](const auto& error) { informationUpdated(error); }));
 }
 
 void AdvertConsent::informationUpdated(const std::optional<ConsentForm::Error>& error) {
@@ -147,7 +149,8 @@ void AdvertConsent::formLoaded(bool loaded) {
         return;
     }
     const ConsentStatus status = form_->status();
-    logTrace(fmt::format("consentLoadFormSuccessHandler() consent status returned : {}", static_cast<int>(status)));
+    logTrace(fmt::format("consentLoadFormSuccessHandler() consent status returned : {}",
+                         static_cast<int>(status)));
     if (status == showStatus_) {
         scope_.own(form_->show([this] { formDismissed(); }));
     } else {

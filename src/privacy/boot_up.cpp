@@ -237,6 +237,9 @@ std::optional<std::string> BootUp::os() const {
 }
 
 void BootUp::addConfigBtn(Node& btnT) {
+    if (!privacyPolicy_) {
+        return;
+    }
     const auto button = host_.stage().library().make("BtnConfigMc");
     button->attach<BtnConfig>(host_.stage(), *button);
     btnT.addChild(button);

@@ -62,7 +62,7 @@ public:
     int agree() const;
     std::optional<std::string> os() const;
 
-    /// Puts a new settings button into a clip of the artwork.
+    /// Puts a new settings button into a clip of the artwork; before the first tick there is none to give.
     void addConfigBtn(Node& btnT);
     static void log_trace(std::string_view msg);
 

@@ -69,9 +69,9 @@ void BtnConfig::align(Quadrant quadrant) {
 
     const int border = privacy.btnConfigBorder - borderAllowance;
     const Point origin = button_.toStage();
-    button_.setPosition(
-        button_.fromStage({withinMargin(origin.x, std::trunc(btnConfig_.width() / 2) + border, stageRect.width),
-                           withinMargin(origin.y, std::trunc(btnConfig_.height() / 2) + border, stageRect.height)}));
+    button_.setPosition(button_.fromStage(
+        {withinMargin(origin.x, std::trunc(btnConfig_.width() / 2) + border, stageRect.width),
+         withinMargin(origin.y, std::trunc(btnConfig_.height() / 2) + border, stageRect.height)}));
 }
 
 void BtnConfig::fillHolder(std::string_view holder, Node* shared) {

@@ -32,19 +32,20 @@ void logTcfKeys(const ApplicationServices* services, std::string_view heading) {
     }
     logHeading(heading, 33);
     for (const char* key :
-         {"IABTCF_gdprApplies", "IABTCF_TCString", "IABTCF_VendorConsents", "IABTCF_VendorLegitimateInterests",
-          "IABTCF_PurposeConsents", "IABTCF_PurposeLegitimateInterests", "IABTCF_PublisherConsent",
-          "IABTCF_PublisherLegitimateInterests", "IABTCF_SpecialFeaturesOptIns"}) {
-        BootUp::log_trace(
-            fmt::format("[[[[[[[[[[=========== TFC [{}]= {}", key, services->defaultText(key).value_or("null")));
+         {"IABTCF_gdprApplies", "IABTCF_TCString", "IABTCF_VendorConsents",
+          "IABTCF_VendorLegitimateInterests", "IABTCF_PurposeConsents", "IABTCF_PurposeLegitimateInterests",
+          "IABTCF_PublisherConsent", "IABTCF_PublisherLegitimateInterests", "IABTCF_SpecialFeaturesOptIns"}) {
+        BootUp::log_trace(fmt::format("[[[[[[[[[[=========== TFC [{}]= {}", key,
+                                      services->defaultText(key).value_or("null")));
     }
 }
 
 void logConsentVariables() {
-    for (const char* name :
-         {"int_iba", "str_country", "int_agree", "int_coppa", "int_coppa_eu", "int_coppa_wr",
-          "int_parental_check", "int_callback", "int_btn_consent", "str_content_rating", "int_fundingchoice"}) {
-        BootUp::log_trace(fmt::format("{}: {}", name, script::textOf(PrivacyPolicy::INS().getGlobalValue(name))));
+    for (const char* name : {"int_iba", "str_country", "int_agree", "int_coppa", "int_coppa_eu",
+                             "int_coppa_wr", "int_parental_check", "int_callback", "int_btn_consent",
+                             "str_content_rating", "int_fundingchoice"}) {
+        BootUp::log_trace(
+            fmt::format("{}: {}", name, script::textOf(PrivacyPolicy::INS().getGlobalValue(name))));
     }
 }
 

@@ -49,8 +49,9 @@ CtrlEU::CtrlEU(Stage& stage, Device& device, Owner& owner, bool loadPrev)
 
     curPopUp_->setName("curPopUp");
     addChild(curPopUp_);
-    define("aspectStageWH", {.get = [this] { return Value(aspectStageWH_); },
-                             .set = [this](const Value& aspect) { aspectStageWH_ = script::numberOf(aspect); }});
+    define("aspectStageWH",
+           {.get = [this] { return Value(aspectStageWH_); },
+            .set = [this](const Value& aspect) { aspectStageWH_ = script::numberOf(aspect); }});
 }
 
 CtrlEU::~CtrlEU() {
@@ -255,7 +256,8 @@ std::shared_ptr<Node> CtrlEU::element(std::string_view name) const {
 }
 
 Node* CtrlEU::part(std::string_view name) const {
-    for (Node* reachable : {btnMainPrivacy_.get(), btnMainConsent_.get(), static_cast<Node*>(curPopUp_.get())}) {
+    for (Node* reachable :
+         {btnMainPrivacy_.get(), btnMainConsent_.get(), static_cast<Node*>(curPopUp_.get())}) {
         if (reachable->name() == name) {
             return reachable;
         }

@@ -56,7 +56,9 @@ public:
 
     ConsentVariables& variables() { return variables_; }
     script::Value getVal(std::string_view name) const override { return variables_.getVal(name); }
-    void setVal(std::string_view name, const script::Value& value) override { variables_.setVal(name, value); }
+    void setVal(std::string_view name, const script::Value& value) override {
+        variables_.setVal(name, value);
+    }
     void save() override { variables_.save(); }
     std::shared_ptr<Node> element(std::string_view name) const override;
 

@@ -19,7 +19,8 @@ void logTrace(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 const char* nameOf(PushAuthorisation status) {
-    constexpr std::array names{"not_determined", "should_explain", "authorised", "denied", "restricted", "unknown"};
+    constexpr std::array names{"not_determined", "should_explain", "authorised",
+                               "denied",         "restricted",     "unknown"};
     return names.at(static_cast<std::size_t>(status));
 }
 
@@ -83,8 +84,10 @@ void NPushNotification::authorisationChanged(PushAuthorisation status) {
         case PushAuthorisation::authorised:
             logTrace("authorized");
             rootMc_.preloaderActive = false;
-            scope_.own(service_->onNotification([this](const auto& report) { notificationReported(report); }));
-            scope_.own(service_->onRegistration([this](const auto& report) { registrationReported(report); }));
+            scope_.own(
+                service_->onNotification([this](const auto& report) { notificationReported(report); }));
+            scope_.own(
+                service_->onRegistration([this](const auto& report) { registrationReported(report); }));
             service_->registerDevice();
             break;
         case PushAuthorisation::shouldExplain:
@@ -131,8 +134,8 @@ void NPushNotification::notificationReported(const PushNotification& report) {
     const NotificationWords& words = notificationWords.at(static_cast<std::size_t>(report.kind));
     const std::string key = words.keyLabel != nullptr ? words.keyLabel + report.key : "";
     const std::string payload = report.payloads.empty() ? "" : report.payloads.back();
-    logTrace("{0:=<50} {1} {0:=<50} : [{2}]{3} state={4} startup={5}", "", words.banner, report.eventType, key,
-             report.applicationState, report.startup);
+    logTrace("{0:=<50} {1} {0:=<50} : [{2}]{3} state={4} startup={5}", "", words.banner, report.eventType,
+             key, report.applicationState, report.startup);
     if (report.kind == PushNotification::Kind::received) {
         openMarketUrl(payload);
     }

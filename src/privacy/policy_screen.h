@@ -17,7 +17,8 @@ struct Device;
 
 class PolicyScreen {
 public:
-    static constexpr std::string_view TXT_PLEASE_CONNECT = "Please connect to Internet to read our Privacy Rules";
+    static constexpr std::string_view TXT_PLEASE_CONNECT =
+        "Please connect to Internet to read our Privacy Rules";
     static constexpr Colour LINK_COLOR = Colour::rgb(0xFF9715);
 
     /// Shows the cached text, out of sight, and asks `url` for the current one.

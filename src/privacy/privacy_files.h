@@ -16,7 +16,9 @@ public:
     PrivacyFile(Files& files, std::string_view name) : files_(files), path_(getStoragePlace(name)) {}
 
     /// A failure is abandoned without a word.
-    void saveString(std::string_view text) const { files_.write(Folder::storage, path_, encodeTextRecord(text)); }
+    void saveString(std::string_view text) const {
+        files_.write(Folder::storage, path_, encodeTextRecord(text));
+    }
     /// Empty when nothing can be read.
     std::string loadString() const {
         return decodeTextRecord(files_.read(Folder::storage, path_).value_or("")).value_or("");

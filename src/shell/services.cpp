@@ -2,6 +2,8 @@
 
 #include "platform/device.h"
 #include "platform/system.h"
+#include "privacy/boot_up.h"
+#include "privacy/n_push_notification.h"
 #include "runtime/log.h"
 #include "runtime/stage.h"
 #include "services/leave_ui.h"
@@ -24,9 +26,22 @@ Services::Services(GameRoot& root)
 Services::~Services() = default;
 
 void Services::start() {
+    startGate();
     startRating();
     scope_.listen(root_.stage(), events::activate, this, &Services::onActivateBootUp);
     leaveui = std::make_unique<LeaveUi>(root_);
+}
+
+void Services::startGate() {
+    bootUp = BootUp::init(root_, GateFollowers{});
+    root_.display().addChild(bootUp);
+    scope_.listen(*bootUp, BootUp::CONSENT_ACQUIRE, this, &Services::startFirebase);
+    scope_.bind("privacyTxtMc_585", [this](Clip& host) { bootUp->addConfigBtn(host); });
+}
+
+void Services::startFirebase() {
+    push_ = std::make_unique<NPushNotification>(root_);
+    push_->askAuthorisation();
 }
 
 void Services::startRating() {
@@ -48,7 +63,7 @@ bool Services::adsSupported() const {
 }
 
 bool Services::consentAcquired() const {
-    return true;
+    return bootUp->isInit();
 }
 
 bool Services::playerPresent() const {

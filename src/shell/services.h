@@ -7,10 +7,12 @@
 
 namespace whisk {
 
+class BootUp;
 class Captions;
 class GameRoot;
 class LeaveUi;
 class LocalizationGAMETITLE;
+class NPushNotification;
 class RateBoxExample;
 class SharedStringTables;
 class SoundPlayControl;
@@ -31,16 +33,20 @@ struct Services {
     std::unique_ptr<SharedStringTables> stringTables;
     std::unique_ptr<LocalizationGAMETITLE> LOC;
     std::unique_ptr<Captions> captions;
+    std::shared_ptr<BootUp> bootUp;
     /// None where ads are not supported.
     std::unique_ptr<RateBoxExample> rateBox;
     std::unique_ptr<SoundPlayControl> soundPlayer;
     std::unique_ptr<LeaveUi> leaveui;
 
 private:
+    void startGate();
+    void startFirebase();
     void startRating();
     void onActivateBootUp();
 
     GameRoot& root_;
+    std::unique_ptr<NPushNotification> push_;
     Scope scope_;
 };
 

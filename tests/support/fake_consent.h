@@ -1,4 +1,5 @@
-// Scriptable fakes of the services that gathering consent needs. Left alone, none of them waits for the player.
+// Scriptable fakes of the services that gathering consent needs. Left alone, none of them waits for the
+// player.
 #pragma once
 
 #include <map>
@@ -39,7 +40,8 @@ public:
     bool showing() const { return dismissed_.active(); }
     void dismiss();
 
-    Handle requestUpdate(bool underAgeOfConsent, std::function<void(const std::optional<Error>&)> done) override;
+    Handle requestUpdate(bool underAgeOfConsent,
+                         std::function<void(const std::optional<Error>&)> done) override;
     ConsentStatus status() const override { return playerStatus; }
     bool formAvailable() const override { return available; }
     Handle load(std::function<void(bool loaded)> done) override;

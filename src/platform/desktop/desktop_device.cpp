@@ -4,7 +4,10 @@ namespace whisk {
 
 DesktopDevice::DesktopDevice(SdlWindow& window, Stage& stage, const std::filesystem::path& assets,
                              ServiceSettings settings)
-    : files_(FolderRoots::forUser(assets)), system_(window), consent_(stage, stores_), rating_(stage, stores_) {
+    : files_(FolderRoots::forUser(assets)),
+      system_(window),
+      consent_(stage, stores_),
+      rating_(stage, stores_) {
     device_.settings = std::move(settings);
     device_.polled = {&http_, &reachability_};
 

@@ -13,7 +13,8 @@ public:
     SampleConsentForm(Stage& stage, Later& later, SampleApplicationServices& services)
         : later_(later), services_(services), scope_(stage) {}
 
-    Handle requestUpdate(bool underAgeOfConsent, std::function<void(const std::optional<Error>&)> done) override;
+    Handle requestUpdate(bool underAgeOfConsent,
+                         std::function<void(const std::optional<Error>&)> done) override;
     ConsentStatus status() const override;
     bool formAvailable() const override { return !underAge_; }
     Handle load(std::function<void(bool loaded)> done) override;

@@ -37,7 +37,8 @@ public:
         return later_.post([answered] { answered(TrackingStatus::authorised); });
     }
     Handle requestIdentifier(std::function<void(const Identifier&)> received) override {
-        return later_.post([received] { received({.id = "sample-advertising-0001", .limitAdTracking = false}); });
+        return later_.post(
+            [received] { received({.id = "sample-advertising-0001", .limitAdTracking = false}); });
     }
 
 private:

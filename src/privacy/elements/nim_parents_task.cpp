@@ -20,7 +20,8 @@ NimParentsTask::NimParentsTask(const ElementContext& context)
     define("result", result_);
     define("errorK", errorK_);
     define("errorMax", errorMax_);
-    define("version", {.set = [this](const script::Value& version) { setVersion(script::wholeOf(version)); }});
+    define("version",
+           {.set = [this](const script::Value& version) { setVersion(script::wholeOf(version)); }});
 
     mc_.child("txt_wrong").hide();
     for (int button = 0; button < answerCount; ++button) {

@@ -23,11 +23,13 @@ NimText::NimText(const ElementContext& context) : NimEf(context), tf_(addPart<Te
     define("text", {.set = [this](const Value& text) { setText(script::wordsOf(text)); }});
     define("textSize", {.get = [this] { return Value(base_.size.value_or(0)); },
                         .set = [this](const Value& size) { setTextSize(script::wholeOf(size)); }});
-    define("font", {.set = [this](const Value& font) { changeBase({.font = validUtf8(script::wordsOf(font))}); }});
+    define("font",
+           {.set = [this](const Value& font) { changeBase({.font = validUtf8(script::wordsOf(font))}); }});
     define("align", {.set = [this](const Value& name) { setAlign(script::textOf(name)); }});
-    define("color", {.get = [this] { return color_; }, .set = [this](const Value& colour) { setColor(colour); }});
-    define("textColor",
-           {.get = [this] { return textColor_; }, .set = [this](const Value& colour) { setTextColor(colour); }});
+    define("color",
+           {.get = [this] { return color_; }, .set = [this](const Value& colour) { setColor(colour); }});
+    define("textColor", {.get = [this] { return textColor_; },
+                         .set = [this](const Value& colour) { setTextColor(colour); }});
     defineLength("width", &Point::x);
     defineLength("height", &Point::y);
 }

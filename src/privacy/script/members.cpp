@@ -39,10 +39,16 @@ constexpr std::array<DisplayMember, 9> displayMembers{{
      .set = [](Node& node, const Value& value) { node.setY(lengthOf(value)); }},
     {.name = "scaleX",
      .get = [](const Node& node) { return Value(node.scale().x); },
-     .set = [](Node& node, const Value& value) { node.setScale({scaleOf(value), node.scale().y}); }},
+     .set =
+         [](Node& node, const Value& value) {
+             node.setScale({scaleOf(value), node.scale().y});
+         }},
     {.name = "scaleY",
      .get = [](const Node& node) { return Value(node.scale().y); },
-     .set = [](Node& node, const Value& value) { node.setScale({node.scale().x, scaleOf(value)}); }},
+     .set =
+         [](Node& node, const Value& value) {
+             node.setScale({node.scale().x, scaleOf(value)});
+         }},
     {.name = "rotation",
      .get = [](const Node& node) { return Value(node.rotation()); },
      .set = [](Node& node, const Value& value) { node.setRotation(std::remainder(lengthOf(value), 360)); }},

@@ -30,7 +30,8 @@ struct CommandList {
 CommandList cutCommands(std::string_view list);
 
 /// The inside of the first balanced group of brackets at or after `from`.
-std::optional<std::string_view> subFromBrace(std::string_view text, char open, char close, std::size_t from = 0);
+std::optional<std::string_view> subFromBrace(std::string_view text, char open, char close,
+                                             std::size_t from = 0);
 /// The word that ends before `position`.
 std::string_view readLeft(std::string_view text, std::size_t position);
 /// The first word from `position` on; the whole text when nothing follows.
