@@ -25,9 +25,12 @@ StartupScreen::StartupScreen(GameRoot& root) : Screen(root), bar_(open("startup"
     scope_.after(delaycount * 1000, [this] { interstitialSkip_ = true; });
 
     bar_.child("loadbar.bar").setScale({0, 1});
-    root_.LOC().locText(bar_.child<TextField>("loading"), IDS_TR_LOADING,
-                        {.maxLine = 1, .toCase = TextCase::caseUp});
-    root_.LOC().locText(bar_.child<TextField>("wait"), IDS_TR_PLEASE_WAIT, {.maxLine = 1});
+    // The first frame's fields are made anew each time the bar comes back to it.
+    bar_.setFrameScript(1, [this] {
+        root_.LOC().locText(bar_.child<TextField>("loading"), IDS_TR_LOADING,
+                            {.maxLine = 1, .toCase = TextCase::caseUp});
+        root_.LOC().locText(bar_.child<TextField>("wait"), IDS_TR_PLEASE_WAIT, {.maxLine = 1});
+    });
     bar_.gotoAndStop(2);
     root_.LOC().locText(bar_.child<TextField>("wait2"), IDS_TR_PLEASE_WAIT, {.maxLine = 1});
 }
