@@ -193,7 +193,8 @@ ClipReader::Maker ClipReader::readInnerClip(const Expanded& element, Attributes&
     const auto environment = std::make_shared<const Environment>(
         Environment{.values = library_.withParametersOf(symbol, attributes.takeRest()),
                     .outer = element.environment,
-                    .content = element.environment->content});
+                    .content = element.environment->content,
+                    .call = element.environment->call});
     return makerOfClip(*element.source, [reader = *this, symbol, source = element.source, environment] {
         return reader.read(symbol, *source, environment);
     });
