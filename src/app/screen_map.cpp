@@ -1,5 +1,7 @@
 #include "app/screen_map.h"
 
+#include "screens/decorate/decorate_screen.h"
+#include "screens/decorate/decorate_table.h"
 #include "screens/shop/checkout_screen.h"
 #include "screens/shop/shop_screen.h"
 #include "shell/interlude_screen.h"
@@ -15,6 +17,9 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
     }
     if (const CheckoutCopy* checkout = findCheckout(label)) {
         return std::make_unique<CheckoutScreen>(root, *checkout);
+    }
+    if (const DecorateRow* row = decorateRowOf(label)) {
+        return std::make_unique<DecorateScreen>(root, *row);
     }
     switch (label) {
         case Label::startup:
