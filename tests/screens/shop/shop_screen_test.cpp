@@ -156,6 +156,7 @@ TEST_F(Shop, LeavingTheWaffleShopWhileAGoodStillFliesHarmsNothing) {
 }
 
 TEST_F(Shop, EveryListMatchesItsShelvesItsCartAndItsCheckout) {
+    std::set<std::vector<std::string>> lists;
     for (const Label label : shopOfRecipe) {
         SCOPED_TRACE(nameOf(label));
         const ShopCopy& copy = *findShop(label);
@@ -164,6 +165,7 @@ TEST_F(Shop, EveryListMatchesItsShelvesItsCartAndItsCheckout) {
         for (int number = 1; number <= 7; ++number) {
             list.push_back(goodIn(entry(number)));
         }
+        EXPECT_TRUE(lists.insert(list).second) << "each recipe has a list of its own";
         std::set<std::string> kinds;
         for (int number = 1; number <= copy.goodCount; ++number) {
             kinds.insert(goodIn(good(number)));
