@@ -3,6 +3,7 @@
 #include <set>
 
 #include "decorating.h"
+#include "support/player/player.h"
 
 namespace whisk {
 namespace {
@@ -109,6 +110,20 @@ TEST_P(EveryDish, TheNextButtonOpensTheFollowingCard) {
     EXPECT_EQ(game.root().currentLabel(), last ? Label::playpage : Label::empty);
     EXPECT_EQ(game.root().levNum, last ? 1 : row.recipe + 1);
     EXPECT_EQ(game.fake().audio.musicPlays.back(), (FakeAudio::Play{"bgSound", 1000, 0, last ? 1 : 0.3}));
+}
+
+TEST_P(EveryDish, ThePlayerDecoratesAndEatsItByTouchAndByMouse) {
+    for (const InputStyle style : {InputStyle::touch, InputStyle::mouse}) {
+        game.visit(row.label);
+        Player player(game, style);
+        ASSERT_TRUE(player.playUntil([&] { return game.view().child("decoMc.htMc").visible(); }))
+            << player.trouble();
+        for (int tab = 1; tab <= row.tabs(); ++tab) {
+            EXPECT_THAT(game.laid(tab), Each(testing::Gt(0))) << "tab " << tab;
+        }
+        ASSERT_TRUE(player.playTo(row.recipe == recipeCount ? Label::playpage : Label::levelpage))
+            << player.trouble();
+    }
 }
 
 TEST(DecorateScreen, TheNextButtonStartsNoMusicWhileMusicIsOff) {

@@ -35,6 +35,7 @@ std::vector<std::unique_ptr<Skill>> makeSkills();
 
 std::unique_ptr<Skill> makeHintSkill();
 std::unique_ptr<Skill> makeShopSkill();
+std::unique_ptr<Skill> makeDecorateSkill();
 std::unique_ptr<Skill> makeButtonSkill();
 
 }  // namespace whisk

@@ -10,6 +10,7 @@ std::vector<std::unique_ptr<Skill>> makeSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
     skills.push_back(makeHintSkill());
     skills.push_back(makeShopSkill());
+    skills.push_back(makeDecorateSkill());
     skills.push_back(makeButtonSkill());
     return skills;
 }
