@@ -1,0 +1,36 @@
+#include "screens/kitchen/preparation/preparation_chains.h"
+
+#include <algorithm>
+
+#include "screens/kitchen/preparation/preparation_screen.h"
+
+namespace whisk {
+
+const std::vector<PreparationRow>& preparationRows() {
+    static const std::vector<PreparationRow> rows = [] {
+        std::vector<PreparationRow> all;
+        for (const auto& chain : {waffleChain()}) {
+            all.insert(all.end(), chain.begin(), chain.end());
+        }
+        return all;
+    }();
+    return rows;
+}
+
+std::unique_ptr<Screen> makePreparationScreen(GameRoot& root, Label label) {
+    const auto row = std::ranges::find(preparationRows(), label, &PreparationRow::label);
+    if (row == preparationRows().end()) {
+        return nullptr;
+    }
+    std::unique_ptr<PreparationScreen> screen = row->rules(root, *row);
+    screen->start();
+    return screen;
+}
+
+void timePreparationClips(Library& library) {
+    for (const PreparationRow& row : preparationRows()) {
+        timeClips(library, row.clips);
+    }
+}
+
+}  // namespace whisk

@@ -1,0 +1,173 @@
+#include "screens/kitchen/preparation/preparation_screen.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "shell/game_root.h"
+
+namespace whisk {
+namespace {
+
+constexpr double handAboveItem = 100;
+constexpr double handAboveTallItem = 150;
+constexpr double handAboveBowl = 50;
+/// How far right of its place a thing waits to slide in.
+constexpr double parkingDistance = 1300;
+constexpr double leftForGoodX = 1900;
+
+std::string itemName(int number) {
+    return "item" + std::to_string(number);
+}
+
+bool lists(const std::vector<int>& items, int number) {
+    return std::ranges::find(items, number) != items.end();
+}
+
+}  // namespace
+
+PreparationScreen::PreparationScreen(GameRoot& root, const PreparationRow& row)
+    : ChainScreen(root), row_(row) {
+    bindClips(root_, scope_, row_.clips, [this](CallBack callBack) {
+        if (callBack == CallBack::step) {
+            stepDone();
+        } else {
+            innerStepDone();
+        }
+    });
+    open(nameOf(row_.label));
+    for (int number = 1; view().find(itemName(number)) != nullptr; ++number) {
+        park(item(number));
+    }
+}
+
+void PreparationScreen::start() {
+    bringIn(row_.opening, [this] { offer(); });
+}
+
+Clip& PreparationScreen::item(int number) const {
+    return view().clip(itemName(number));
+}
+
+void PreparationScreen::offer() {
+    Clip& offered = item(nxtVar);
+    showHand(offered, {0, lists(row_.tallItems, nxtVar) ? -handAboveTallItem : -handAboveItem});
+    arm(offered, [this, number = nxtVar] { pickUp(number); });
+}
+
+void PreparationScreen::offer(int number) {
+    dummy_mc = nullptr;
+    nxtVar = number;
+    offer();
+}
+
+void PreparationScreen::pickUp(int number) {
+    Clip& picked = item(number);
+    showHandAtBowl();
+    pickedFrom = picked.position();
+    root_.playSound(Sound::click);
+    str = number;
+    Clip& carried = lists(row_.byProxy, number) ? takeProxy(picked) : picked;
+    if (Node* shadow = picked.find("sh"); shadow != nullptr && row_.hidesShadows) {
+        shadow->hide();
+    }
+    carry(carried);
+    listenForDrop();
+    pickedUp();
+}
+
+Clip& PreparationScreen::takeProxy(Clip& source) {
+    source.nextFrame();
+    Clip& obj = view().clip("obj");
+    if (row_.proxyShowsItem) {
+        obj.gotoAndStop(str);
+    }
+    return obj;
+}
+
+void PreparationScreen::listenForDrop() {
+    listenToCarried([this] { dropTest(); });
+}
+
+void PreparationScreen::dropTest() {
+    if (carriedTouches(bowl())) {
+        dropIntoBowl();
+    }
+}
+
+void PreparationScreen::dropIntoBowl() {
+    endCarry();
+    playOn(bowl());
+}
+
+void PreparationScreen::stepDone() {
+    root_.dreemfun();
+    changeItems();
+}
+
+void PreparationScreen::changeItems() {
+    if (str == row_.repeated.item && bowl().currentFrame() <= row_.repeated.bound) {
+        offer(str);
+        return;
+    }
+    const auto change = std::ranges::find(row_.changes, str, &ItemChange::after);
+    if (change == row_.changes.end()) {
+        advance();
+        return;
+    }
+    const Callback arrive = [this, change] { bringIn(change->arrive, [this] { advance(); }); };
+    for (const int number : change->leave) {
+        sendOut(number, change->leaveFirst && number == change->leave.back() ? arrive : Callback());
+    }
+    if (!change->leaveFirst) {
+        arrive();
+    }
+}
+
+void PreparationScreen::advance() {
+    if (str == row_.lastItem) {
+        end();
+    } else {
+        offer(nxtVar + 1);
+    }
+}
+
+void PreparationScreen::reattach(Clip& tool, int frame) {
+    tool.gotoAndStop(frame);
+    carry(tool);
+    listenForDrop();
+}
+
+void PreparationScreen::showHandAtBowl() {
+    showHand(bowl(), {row_.handOffset, -handAboveBowl});
+}
+
+void PreparationScreen::offerTap(std::string_view marker) {
+    pointAt(marker);
+    armTap(bowl(), [this] { playOn(bowl()); });
+}
+
+void PreparationScreen::park(Node& node) {
+    places_[&node] = node.position();
+    node.setX(node.x() + parkingDistance);
+}
+
+void PreparationScreen::slideTo(Node& node, Point place, Callback then, double seconds) {
+    scope_.tween(node, {.x = place.x, .y = place.y, .seconds = seconds, .onComplete = std::move(then)});
+}
+
+void PreparationScreen::bringIn(std::vector<int> items, Callback then) {
+    if (items.empty()) {
+        then();
+        return;
+    }
+    Clip& first = item(items.front());
+    items.erase(items.begin());
+    slideTo(first, placeOf(first), [this, items, then] { bringIn(items, then); });
+}
+
+void PreparationScreen::sendOut(int number, Callback then) {
+    scope_.tween(item(number), {.x = leftForGoodX, .ease = Ease::in, .onComplete = std::move(then)});
+}
+
+}  // namespace whisk
