@@ -1,5 +1,5 @@
-// Popup scripts come from a server: whatever the text, and wherever the player presses, nothing crashes or hangs,
-// and there is always a popup to answer until the forms have ended.
+// Popup scripts come from a server: whatever the text, and wherever the player presses, nothing crashes or
+// hangs, and there is always a popup to answer until the forms have ended.
 #include <cstdlib>
 
 #include "privacy/privacy_policy.h"
@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One stage serves all inputs, since reading the artwork takes far longer than an input does.
     static std::string script;
     static auto& test = *new TestStage({.width = 160, .height = 96, .prepare = [](FakeDevice& fake) {
-        fake.http.respond("consent.php?&", [](const HttpRequest&) { return HttpResponse{.body = script}; });
-    }});
+                                            fake.http.respond("consent.php?&", [](const HttpRequest&) {
+                                                return HttpResponse{.body = script};
+                                            });
+                                        }});
     script.assign(reinterpret_cast<const char*>(data), size);
 
     bool closed = false;

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/consent_player.h"
@@ -9,8 +10,9 @@ namespace {
 /// Storage, creating profiles, selecting ads, measuring.
 std::string rights() {
     const AdvertConsent& consent = AdvertConsent::instance();
-    return fmt::format("{:d}{:d}{:d}{:d}", consent.storageSupported(), consent.createPersonalisedAdsSupported(),
-                       consent.selectPersonalisedAdsSupported(), consent.measureAdPerformanceSupported());
+    return fmt::format("{:d}{:d}{:d}{:d}", consent.storageSupported(),
+                       consent.createPersonalisedAdsSupported(), consent.selectPersonalisedAdsSupported(),
+                       consent.measureAdPerformanceSupported());
 }
 
 void leavePurposes(TestGate& test, const char* consented, const char* interests) {
@@ -69,7 +71,9 @@ TEST(AdvertConsent, RegionAndAgeAreFixedButTheAnalyticsFlagIsNot) {
 
 TEST(AdvertConsent, EveryRoadPastTheFormStartsTheGame) {
     const std::function<void(FakeConsentForm&)> roads[] = {
-        [](auto& form) { form.updateError = {7, "offline"}; },
+        [](auto& form) {
+            form.updateError = {7, "offline"};
+        },
         [](auto& form) { form.available = false; },
         [](auto& form) { form.loads = false; },
         [](auto& form) { form.playerStatus = ConsentStatus::obtained; },

@@ -48,9 +48,10 @@ TEST_F(BootUpTest, AFirstStartWaitsForThePopupAndThenReportsOnce) {
     EXPECT_TRUE(gate().isInit() && gate().isIBA());
     EXPECT_EQ(gate().advertiserId(), services().advertisingId.identifier.id);
     EXPECT_EQ(AdvertConsent::instance().getTrackingId(), services().application.deviceId);
-    EXPECT_THAT(fake().http.urls(reportMark),
-                ElementsAre("https://consent.test/consent.php?int_agree=1&int_btn_consent=1&int_callback=1&int_iba=1"
-                            "&int_replays=1&str_app_ids=a,b&str_keys=1,2&str_os=AND"));
+    EXPECT_THAT(
+        fake().http.urls(reportMark),
+        ElementsAre("https://consent.test/consent.php?int_agree=1&int_btn_consent=1&int_callback=1&int_iba=1"
+                    "&int_replays=1&str_app_ids=a,b&str_keys=1,2&str_os=AND"));
     EXPECT_EQ(value("int_callback"), "0");
     EXPECT_FALSE(log.contains("secret"));
     EXPECT_TRUE(log.contains("Advertiser Id : ***5678"));

@@ -23,9 +23,9 @@ TEST_F(BtnConfigTest, ItGoesToTheCornerOfItsQuadrantWithTheSharedButtons) {
         Point corner;
         int frame;
     };
-    for (const auto& [host, corner, frame] : {Row{{600, 300}, {62, 62}, 1}, Row{{700, 10}, {1218, 62}, 3},
-                                              Row{{700, 400}, {1218, 706}, 5}, Row{{5, 700}, {62, 706}, 7},
-                                              Row{{640, 700}, {62, 62}, 1}}) {
+    for (const auto& [host, corner, frame] :
+         {Row{{600, 300}, {62, 62}, 1}, Row{{700, 10}, {1218, 62}, 3}, Row{{700, 400}, {1218, 706}, 5},
+          Row{{5, 700}, {62, 706}, 7}, Row{{640, 700}, {62, 62}, 1}}) {
         Node& button = place(stage(), host);
         EXPECT_NEAR(distance(button.toStage(), corner), 0, 1e-6);
         EXPECT_EQ(button.child<Clip>("menu").currentFrame(), frame);

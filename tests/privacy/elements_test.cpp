@@ -12,13 +12,17 @@ class ElementsTest : public testing::Test, public TestGate {
 protected:
     void touch(std::string_view path) { tap(*popupPart(path)); }
     static Colour tint(std::string_view path) { return popupPart(path)->colourTransform().multiplier; }
-    static Colour ink(std::string_view path) { return *dynamic_cast<TextField&>(*popupPart(path)).format().colour; }
+    static Colour ink(std::string_view path) {
+        return *dynamic_cast<TextField&>(*popupPart(path)).format().colour;
+    }
 };
 
 TEST_F(ElementsTest, PicturesStretchTintAndVanishForAnUnknownName) {
     showElements(
-        "pic_a:{ width:'50', height:'0', defPic:'BmpBgDark', scale:'2', alpha:'0.5', color:'#0000FF', color:'#FF8040' } "
-        "vec_a:{ defPic:'VecBgBlue', height:'30', color:'red' } vec_b:{ defPic:'VecBgBlue', defPic:'BmpBgDark' }");
+        "pic_a:{ width:'50', height:'0', defPic:'BmpBgDark', scale:'2', alpha:'0.5', color:'#0000FF', "
+        "color:'#FF8040' } "
+        "vec_a:{ defPic:'VecBgBlue', height:'30', color:'red' } vec_b:{ defPic:'VecBgBlue', "
+        "defPic:'BmpBgDark' }");
     EXPECT_EQ(value("pic_a.width") + " " + value("pic_a.height"), "50 100");
     EXPECT_EQ(popupPart("pic_a")->width(), 100);
     EXPECT_EQ(tint("pic_a"), (Colour{1, 0.5, 0.25}));
@@ -51,7 +55,9 @@ TEST_F(ElementsTest, OnlyTheWordsOfTheFirstLinkRunItsCommands) {
         tap(field.toStage(field.characterBox(field.text().find(word))->centre()));
         return value("int_a");
     };
-    EXPECT_EQ(touchLetter("é") + touchLetter(" or") + value("txt_a.clicked"), "nullnulltrue");
+    EXPECT_EQ(touchLetter("é"), "null");
+    EXPECT_EQ(touchLetter(" or"), "null");
+    EXPECT_EQ(value("txt_a.clicked"), "true");
     EXPECT_EQ(touchLetter("e or"), "1");
 
     EXPECT_EQ(value("txt_b.tf.text"), "last");
@@ -75,7 +81,8 @@ TEST_F(ElementsTest, TheKeypadTakesTwoDigitsAndRefusesAnAgeOfNought) {
         for (const auto& key : keys) {
             touch("agebtns9_a.mc." + key);
         }
-        return value("agebtns9_a.mc.txt_age.text") + " " + value("int_seen") + " " + value("agebtns9_a.correctValue");
+        return value("agebtns9_a.mc.txt_age.text") + " " + value("int_seen") + " " +
+               value("agebtns9_a.correctValue");
     };
     EXPECT_EQ(type({"b4", "b2", "b7"}), "42 42 1");
     EXPECT_EQ(type({"bb"}), "4 4 1");
@@ -113,13 +120,16 @@ TEST_F(ElementsTest, TheWheelStepsByButtonByHoldingAndByDraggingButNotIntoTheFut
 }
 
 TEST_F(ElementsTest, TheParentsTaskAllowsOneMistakeAndKeepsJudging) {
-    showElements("prtask_sum:{ onStart:' str_product=prtask_sum.mc.txt_task.text; int_product=prtask_sum.result;', "
-                 "version:'2', version:'7' }");
+    showElements(
+        "prtask_sum:{ onStart:' str_product=prtask_sum.mc.txt_task.text; int_product=prtask_sum.result;', "
+        "version:'2', version:'7' }");
     const std::string product = value("str_product");
     EXPECT_EQ((product[0] - '0') * (product[4] - '0'), std::stoi(value("int_product"))) << product;
     EXPECT_EQ(value("prtask_sum.mc.txt_X.text"), "X=?");
 
-    const auto state = [] { return value("prtask_sum.state") + " " + value("prtask_sum.mc.txt_wrong.visible"); };
+    const auto state = [] {
+        return value("prtask_sum.state") + " " + value("prtask_sum.mc.txt_wrong.visible");
+    };
     touch("prtask_sum.mc.txt_task");
     EXPECT_EQ(state(), "-1 false");
     answerParentsTask(*this, false);

@@ -9,7 +9,8 @@ namespace whisk::GM {
 namespace {
 
 TEST(GM, ColoursSurviveTheWayThroughHueSaturationAndValue) {
-    for (const std::uint32_t rgb : {0xFF0000U, 0xFFFF00U, 0x00FF00U, 0x00FFFFU, 0x0000FFU, 0xFF00FFU, 0xFFFFFFU}) {
+    for (const std::uint32_t rgb :
+         {0xFF0000U, 0xFFFF00U, 0x00FF00U, 0x00FFFFU, 0x0000FFU, 0xFF00FFU, 0xFFFFFFU}) {
         EXPECT_EQ(HSVtoRGB(RGBtoHSV(rgb)), HEXtoRGB(rgb));
     }
     EXPECT_EQ(HSVtoRGB({360, 1, 1}), HEXtoRGB(0));

@@ -134,12 +134,13 @@ TEST_F(CookieBarTest, ItShowsOnlyWhenTheServerSaysSoAndUntilOkay) {
 
 TEST_F(CookieBarTest, ALowBarFitsItsContentsAndItsLinkOpensThePolicy) {
     start();
-    Node* bar = ask(R"({"ans":true, "learn_more_msg":"More", "learn_more_link":"https://consent.test/seen"})", 80);
+    Node* bar =
+        ask(R"({"ans":true, "learn_more_msg":"More", "learn_more_link":"https://consent.test/seen"})", 80);
     ASSERT_NE(bar, nullptr);
     const auto& message = bar->child<TextField>("txt");
     EXPECT_THAT(message.text(), testing::EndsWith("More"));
     EXPECT_LT(message.textHeight(), 80);
-    EXPECT_LE(bar->child("btnOk").stageBounds().bottom(), 770);
+    EXPECT_NEAR(bar->child("btnOk").stageBounds().bottom(), 768, 0.01);
 
     tap(message.toStage(message.characterBox(message.text().size() - 1)->centre()));
     EXPECT_NE(stage().find("McPolicy"), nullptr);

@@ -20,9 +20,8 @@ using testing::HasSubstr;
 class SampleConsentTest : public testing::Test {
 protected:
     bool reachesTitle() {
-        return game.advanceUntil([] {
-            return PrivacyPolicy::exists() && PrivacyPolicy::INS().btnMainPrivacy()->showing();
-        });
+        return game.advanceUntil(
+            [] { return PrivacyPolicy::exists() && PrivacyPolicy::INS().btnMainPrivacy()->showing(); });
     }
     int acquired() const { return log.count("+++[CONSENT_ACQUIRE]"); }
     void pressConsentButton() { game.tap(*PrivacyPolicy::INS().btnMainConsent()); }
@@ -108,7 +107,8 @@ TEST(SampleConsent, AFirstStartOverHttpGoesThroughThePopupsAndTheAdNetworksForm)
 
     game.advanceTicks(3);
     game.tap(*popupPart("txt_policy.btn"));
-    EXPECT_THAT(game.stage().child<TextField>("McPolicy.txt").text(), HasSubstr("What is kept on this computer"));
+    EXPECT_THAT(game.stage().child<TextField>("McPolicy.txt").text(),
+                HasSubstr("What is kept on this computer"));
     game.tap(game.stage().child("McPolicy.btnClose"));
     game.tap(*popupPart("agebtns20_age.mc.b1"));
     game.tap(*popupPart("btn_next"));

@@ -52,12 +52,14 @@ TEST(Script, CommandLists) {
          "int_a=1 int_b=-2147483648 num_a=1e+21 num_b=NaN"},
         {"bol_a=str_false; bol_b=0; bol_c=str_; str_a=true; str_b=1.50;",
          "bol_a=true bol_b=false bol_c=false str_a=true str_b=1.5"},
-        {"int_a=1; int_a=str_null; agree=1; xyz_a=1; int_b=agree;", "int_a=null agree=null xyz_a=null int_b=null"},
+        {"int_a=1; int_a=str_null; agree=1; xyz_a=1; int_b=agree;",
+         "int_a=null agree=null xyz_a=null int_b=null"},
         {"str_a=cmd_goto=game; [str_b=];", "str_a=goto=game; str_b=b="},
         {"btnMainConsent=0.5;", "int_btn_consent=0"},
         // Elements and paths.
         {"nobody.int_a=4; int_b=nobody.int_a;", "int_a=4 int_b=4"},
-        {"btn_ok.visible=false; btn_ok.bg.x=7; num_a=btn_ok.bg.x; this.y=3;", "btn_ok.visible=false num_a=7 this.y=3"},
+        {"btn_ok.visible=false; btn_ok.bg.x=7; num_a=btn_ok.bg.x; this.y=3;",
+         "btn_ok.visible=false num_a=7 this.y=3"},
         {"btn_ok.onStart=cmd_int_a=6; int_b=1;", "int_a=6 int_b=1"},
         {"int_a=1; btn_ok.nothing=1; int_b=1;", "int_a=1 int_b=null"},
         {"str_a=btn_ok.text; int_b=1;", "str_a=null int_b=null"},
@@ -70,7 +72,8 @@ TEST(Script, CommandLists) {
     for (const auto& [script, expected] : cases) {
         SCOPED_TRACE(script);
         TestGate test;
-        test.start("popup_group:{ popup_a:{ btn_ok:{ onPress:';' } } popup_b:{ btn_b:{ x:'9', onPress:';' } } }");
+        test.start(
+            "popup_group:{ popup_a:{ btn_ok:{ onPress:';' } } popup_b:{ btn_b:{ x:'9', onPress:';' } } }");
         test.run(script);
         expectValues(expected);
     }
@@ -78,7 +81,8 @@ TEST(Script, CommandLists) {
 
 TEST(Script, ElementsAndTheirParameters) {
     constexpr Case cases[] = {
-        {"ctrl_a:{ x:'1',y: '2' alpha::'0.5' rotation :'9' }", "ctrl_a.x=1 ctrl_a.y=2 ctrl_a.alpha=0.5 ctrl_a.rotation=0"},
+        {"ctrl_a:{ x:'1',y: '2' alpha::'0.5' rotation :'9' }",
+         "ctrl_a.x=1 ctrl_a.y=2 ctrl_a.alpha=0.5 ctrl_a.rotation=0"},
         {"ctrl_a:{ x:'1'\ny:'2' }", "ctrl_a.x=2 ctrl_a.y=0"},
         {"ctrl_a:{ visible:'false' } ctrl_b:{ visible:'' }", "ctrl_a.visible=true ctrl_b.visible=false"},
         {"ctrl_a:{ nothing:'1', onStart:' ctrl_a.no=1; int_a=1;', x:'0x10', y:'never closed }",
@@ -101,7 +105,8 @@ TEST(Script, ElementsAndTheirParameters) {
 TEST(Script, TheHeaderRunsBeforeItsOwnPopupsExistAndGoesOnAfterAFailure) {
     TestGate test;
     test.start(
-        "nothing:'1', onStart:' int_a=1; goto=popup_b; int_b=1;', btnMainConsent.scaleX:'1', curPopUp.x:'100' "
+        "nothing:'1', onStart:' int_a=1; goto=popup_b; int_b=1;', btnMainConsent.scaleX:'1', "
+        "curPopUp.x:'100' "
         "popup_group:{ popup_a:{ btn_a:{ onPress:';' } } popup_b:{ btn_b:{ onPress:';' } } }");
     expectValues("int_a=1 int_b=null int_btn_consent=null this.x=119 this.scaleX=1.19");
     EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scale().x, 1);

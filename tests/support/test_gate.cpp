@@ -54,19 +54,20 @@ std::string TestGate::value(std::string_view name) {
 }
 
 GateFollowers TestGate::followers() {
-    return {.setUpAppGroup = [this] { steps.emplace_back("appGroup"); },
-            .scanInstalledGames = [this](const std::string& appIds,
-                                         const std::string& keys) { steps.push_back("scan" + appIds + keys); },
-            .makeNetworkWatcher =
-                [this] {
-                    steps.emplace_back("watcher");
-                    return std::make_unique<Watcher>(fake().reachability);
-                },
-            .reloadRegistryRights =
-                [this] {
-                    steps.emplace_back("registry");
-                    return RegistryRights{};
-                }};
+    return {
+        .setUpAppGroup = [this] { steps.emplace_back("appGroup"); },
+        .scanInstalledGames = [this](const std::string& appIds,
+                                     const std::string& keys) { steps.push_back("scan" + appIds + keys); },
+        .makeNetworkWatcher =
+            [this] {
+                steps.emplace_back("watcher");
+                return std::make_unique<Watcher>(fake().reachability);
+            },
+        .reloadRegistryRights =
+            [this] {
+                steps.emplace_back("registry");
+                return RegistryRights{};
+            }};
 }
 
 }  // namespace whisk
