@@ -9,9 +9,11 @@
 namespace whisk {
 
 class AdvertisingId;
+class AppGroupStore;
 class ApplicationServices;
 class Audio;
 class ConsentForm;
+class DevicePlugin;
 class Files;
 class Http;
 class Polled;
@@ -35,6 +37,8 @@ struct Device {
     PushService* push = nullptr;
     Reachability* reachability = nullptr;
     Rating* rating = nullptr;
+    AppGroupStore* appGroup = nullptr;
+    DevicePlugin* plugin = nullptr;
 
     ServiceSettings settings;
     /// Polled at the start of every frame.

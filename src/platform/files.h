@@ -24,6 +24,8 @@ public:
 
     /// A file or a folder.
     bool exists(Folder folder, std::string_view path);
+    /// The same for a whole path that the system itself has named, outside the game's folders.
+    bool existsOnDevice(const std::filesystem::path& place) { return existsAt(place); }
     /// None for a file that is missing or unreadable.
     std::optional<std::string> read(Folder folder, std::string_view path);
     /// The names of the files and folders directly inside, sorted.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "nimbrel/nimbrel.h"
 #include "platform/device.h"
 #include "platform/reachability.h"
 #include "runtime/library.h"
@@ -9,6 +10,7 @@
 #include "services/localization/string_tables.h"
 #include "services/nnetwork/nnetwork.h"
 #include "services/sound/sound_play_control.h"
+#include "shell/cross_promotion.h"
 #include "shell/save_store.h"
 #include "shell/screen.h"
 #include "shell/services.h"
@@ -151,10 +153,13 @@ void GameRoot::btnLinkHandler(Event& event) {
         NNetwork(stage()).showDialog();
         return;
     }
+    services_->promotion->nimbrelMoreGames();
 }
 
 void GameRoot::setAdBannerVisible(bool /*visible*/) {}
 
-void GameRoot::showPromotionBanner(Node& /*host*/, const BannerSlot& /*slot*/) {}
+void GameRoot::showPromotionBanner(Node& host, const BannerSlot& slot) {
+    services_->promotion->client().show(host, slot);
+}
 
 }  // namespace whisk

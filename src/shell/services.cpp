@@ -12,6 +12,7 @@
 #include "services/rating/rate_box_example.h"
 #include "services/rating/rate_us_btn.h"
 #include "services/sound/sound_play_control.h"
+#include "shell/cross_promotion.h"
 #include "shell/game_root.h"
 
 namespace whisk {
@@ -26,6 +27,7 @@ Services::Services(GameRoot& root)
 Services::~Services() = default;
 
 void Services::start() {
+    promotion = std::make_unique<CrossPromotion>(root_, [this] { return leaveui->resumeOn(); });
     startGate();
     startRating();
     scope_.listen(root_.stage(), events::activate, this, &Services::onActivateBootUp);
@@ -33,7 +35,9 @@ void Services::start() {
 }
 
 void Services::startGate() {
-    bootUp = BootUp::init(root_, GateFollowers{});
+    GateFollowers followers;
+    promotion->follow(followers);
+    bootUp = BootUp::init(root_, std::move(followers));
     root_.display().addChild(bootUp);
     scope_.listen(*bootUp, BootUp::CONSENT_ACQUIRE, this, &Services::startFirebase);
     scope_.bind("privacyTxtMc_585", [this](Clip& host) { bootUp->addConfigBtn(host); });

@@ -9,6 +9,7 @@ namespace whisk {
 
 class BootUp;
 class Captions;
+class CrossPromotion;
 class GameRoot;
 class LeaveUi;
 class LocalizationGAMETITLE;
@@ -33,6 +34,7 @@ struct Services {
     std::unique_ptr<SharedStringTables> stringTables;
     std::unique_ptr<LocalizationGAMETITLE> LOC;
     std::unique_ptr<Captions> captions;
+    std::unique_ptr<CrossPromotion> promotion;
     std::shared_ptr<BootUp> bootUp;
     /// None where ads are not supported.
     std::unique_ptr<RateBoxExample> rateBox;

@@ -1,8 +1,10 @@
 #include "shell/startup_screen.h"
 
+#include "nimbrel/nimbrel.h"
 #include "runtime/stage.h"
 #include "runtime/text/text_field.h"
 #include "services/localization/localization.h"
+#include "shell/cross_promotion.h"
 #include "shell/game_root.h"
 #include "shell/services.h"
 
@@ -46,6 +48,7 @@ void StartupScreen::progressing() {
     if (!root_.services().consentAcquired()) {
         return;
     }
+    root_.services().promotion->client().initByEvent();
     bar_.gotoAndStop(1);
     ++frameLoaded_;
     bar_.child<TextField>("Loader_txt").setText(std::to_string(frameLoaded_ * 100 / totalFrameToLoad) + "%");

@@ -10,6 +10,8 @@ FakeDevice::FakeDevice() {
     consent.plugInto(device);
     device.reachability = &reachability;
     device.rating = &rating;
+    device.appGroup = &appGroup;
+    device.plugin = &plugin;
 }
 
 void FakeDevice::poll() {

@@ -3,10 +3,12 @@
 
 #include "platform/device.h"
 #include "platform/stores.h"
+#include "support/fake_app_group.h"
 #include "support/fake_audio.h"
 #include "support/fake_consent.h"
 #include "support/fake_files.h"
 #include "support/fake_http.h"
+#include "support/fake_plugin.h"
 #include "support/fake_rating.h"
 #include "support/fake_system.h"
 
@@ -28,6 +30,8 @@ struct FakeDevice {
     FakeAudio audio;
     FakeReachability reachability;
     FakeRating rating;
+    FakeAppGroup appGroup;
+    FakePlugin plugin;
 
     Device device{.files = files, .stores = stores, .http = http, .system = system, .audio = audio};
 };

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "support/player/player.h"
+#include "support/sample_promotion.h"
 
 namespace whisk {
 namespace {
@@ -53,7 +54,7 @@ bool isMenu(Label label) {
 }
 
 int walk(const Options& options) {
-    TestGame game;
+    TestGame game({.prepare = serveSamplePromotion});
     GameRoot& root = game.game().root();
     Player player(game, options.input);
     const auto giveUp = [&] {

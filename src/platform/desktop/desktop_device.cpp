@@ -7,13 +7,19 @@ DesktopDevice::DesktopDevice(SdlWindow& window, Stage& stage, const std::filesys
     : files_(FolderRoots::forUser(assets)),
       system_(window),
       consent_(stage, stores_),
-      rating_(stage, stores_) {
+      rating_(stage, stores_),
+      appGroup_(stage, stores_) {
     device_.settings = std::move(settings);
     device_.polled = {&http_, &reachability_};
 
     consent_.plugInto(device_);
     device_.reachability = &reachability_;
     device_.rating = &rating_;
+    device_.appGroup = &appGroup_;
+    device_.plugin = &plugin_;
+    if (device_.settings.promotionUrl.empty()) {
+        device_.settings.promotionUrl = promotionServer_.emplace(assets).url();
+    }
 }
 
 }  // namespace whisk

@@ -6,7 +6,10 @@
 #include "platform/desktop/disk_files.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/device.h"
+#include "platform/sample/sample_app_group.h"
 #include "platform/sample/sample_consent.h"
+#include "platform/sample/sample_plugin.h"
+#include "platform/sample/sample_promotion_site.h"
 #include "platform/sample/sample_rating.h"
 #include "platform/stores.h"
 
@@ -34,6 +37,9 @@ private:
     std::unique_ptr<Audio> audio_ = openDesktopAudio();
     SampleConsent consent_;
     SampleRating rating_;
+    SampleAppGroup appGroup_;
+    SamplePlugin plugin_;
+    std::optional<SamplePromotionServer> promotionServer_;
 
     Device device_{.files = files_, .stores = stores_, .http = http_, .system = system_, .audio = *audio_};
 };

@@ -18,7 +18,7 @@ struct LoopbackServer::Listener {
     std::thread thread;
 };
 
-LoopbackServer::LoopbackServer(Handler handler) : listener_(std::make_unique<Listener>()) {
+LoopbackServer::LoopbackServer(Handler handler, int wishedPort) : listener_(std::make_unique<Listener>()) {
     const auto serve = [this, handler = std::move(handler)](const httplib::Request& request,
                                                             httplib::Response& response) {
         const ServerAnswer answer = handler({.method = request.method,
@@ -39,7 +39,14 @@ LoopbackServer::LoopbackServer(Handler handler) : listener_(std::make_unique<Lis
     server.set_keep_alive_max_count(1);
     server.set_tcp_nodelay(true);
 
-    const int port = server.bind_to_any_port(host);
+    // The library's own options would let two servers share one port.
+    server.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    const bool gotWish = wishedPort != 0 && server.bind_to_port(host, wishedPort);
+    const int port = gotWish ? wishedPort : server.bind_to_any_port(host);
     if (port < 0) {
         throw std::runtime_error("no free loopback port");
     }

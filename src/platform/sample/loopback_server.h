@@ -29,8 +29,8 @@ public:
     /// Runs on the server's own thread, for one request at a time. If it throws, the answer is 500.
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
 
-    /// Throws std::runtime_error when no port is to be had.
-    explicit LoopbackServer(Handler handler);
+    /// Takes `wishedPort` if it is free, else any. Throws std::runtime_error when no port is to be had.
+    explicit LoopbackServer(Handler handler, int wishedPort = 0);
     ~LoopbackServer();
 
     /// Ends in "/".

@@ -2,7 +2,9 @@
 
 #include "runtime/log.h"
 #include "screens/decorate/decorate_table.h"
+#include "shell/cross_promotion.h"
 #include "shell/game_root.h"
+#include "shell/services.h"
 
 namespace whisk {
 namespace {
@@ -148,6 +150,7 @@ void DecorateScreen::showEndButtons() {
         scope_.tween(screen_.child(name), {.x = x});
     }
     log::debug("showInterstitialAds");
+    root_.services().promotion->recipeEnded();
 }
 
 void DecorateScreen::next() {

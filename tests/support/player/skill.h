@@ -33,6 +33,7 @@ public:
 /// All of them, the most urgent first.
 std::vector<std::unique_ptr<Skill>> makeSkills();
 
+std::unique_ptr<Skill> makePromotionSkill();
 std::unique_ptr<Skill> makeHintSkill();
 std::unique_ptr<Skill> makeShopSkill();
 std::unique_ptr<Skill> makeDecorateSkill();

@@ -1,0 +1,57 @@
+// Brings the promotion over a still picture of the game, and takes it away again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "nimbrel/interstitial/promotion_layer.h"
+
+namespace whisk {
+
+class Bitmap;
+class Rectangle;
+
+class InterstitialView {
+public:
+    struct Handlers {
+        std::function<void(const PromotedGame&)> clicked;
+        Callback hidden;
+    };
+
+    InterstitialView(const ClientContext& context, PicLoader& pictures, Handlers handlers);
+    ~InterstitialView();
+
+    void layOut(const Promotion& promotion);
+    /// Does nothing while the promotion is up or on its way.
+    void show(Milliseconds delay);
+    /// Without animation. True when it was on screen.
+    bool hide();
+    bool onScreen() const { return layer_->parent() != nullptr; }
+
+private:
+    void hideStage();
+    void showStage();
+    void fromBottom();
+    void toBottom();
+    void setDim(double opacity);
+    void onCreative();
+    void onClose() { goingOut_ = true; }
+
+    ClientContext context_;
+    Handlers handlers_;
+    std::shared_ptr<Bitmap> screenShot_;
+    std::shared_ptr<Rectangle> dim_;
+    std::shared_ptr<PromotionLayer> layer_;
+    std::vector<std::weak_ptr<Node>> hiddenChildren_;  ///< of the stage, hidden for the still picture
+    PromotedGame game_;
+    double dimOpacity_ = 0;
+    double dimTarget_ = 1;
+    bool goingOut_ = false;
+    Scope scope_;
+    Handle pending_;
+    Handle animation_;
+};
+
+}  // namespace whisk

@@ -1,0 +1,122 @@
+#include "nimbrel/interstitial/pic_loader.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/device.h"
+#include "runtime/clip.h"
+#include "runtime/library.h"
+#include "runtime/shapes.h"
+#include "runtime/stage.h"
+
+namespace whisk {
+namespace {
+
+struct BuiltInPicture {
+    std::string_view name;
+    std::string_view symbol;
+};
+
+constexpr std::array builtInPictures{
+    BuiltInPicture{.name = "frame_default_150", .symbol = "DsIntrsFrame150"},
+    BuiltInPicture{.name = "frame_default_177", .symbol = "DsIntrsFrame177"},
+    BuiltInPicture{.name = "close_default_150", .symbol = "DsIntrsBtnClose150"},
+    BuiltInPicture{.name = "close_default_177", .symbol = "DsIntrsBtnClose177"},
+    BuiltInPicture{.name = "ads_default", .symbol = "DsIntrsADS"},
+};
+
+}  // namespace
+
+PicLoader::PicLoader(const ClientContext& context, bool externalWrite)
+    : context_(context),
+      cache_(context, "nimbrel/interstitialAds/images", externalWrite),
+      scope_(context.stage) {
+    scope_.onTick([this] { tick(); });
+}
+
+void PicLoader::replaceBmd(PictureBox& bmp, Point size, const std::string& picUrl) {
+    if (picUrl.empty()) {
+        return;
+    }
+    // Or a slow picture of the last promotion would replace this one's.
+    std::erase_if(waiting_,
+                  [&](const Waiting& each) { return each.box.expired() || each.box.lock().get() == &bmp; });
+    if (auto picture = fromMemory(picUrl)) {
+        bmp.fill(std::move(picture), size);
+    } else if (isPictureAddress(picUrl)) {
+        waiting_.push_back({.box = bmp.weak_from_this(), .size = size, .name = picUrl});
+        tryLoadFromDisk(picUrl);
+    }
+}
+
+std::string PicLoader::convertUrl2File(std::string address) {
+    std::ranges::replace(address, ':', '@');
+    std::ranges::replace(address, '/', '#');
+    std::ranges::replace(address, '.', '$');
+    return address;
+}
+
+std::shared_ptr<Node> PicLoader::fromMemory(const std::string& name) const {
+    const auto* builtIn = std::ranges::find(builtInPictures, name, &BuiltInPicture::name);
+    if (builtIn != builtInPictures.end()) {
+        return context_.stage.library().make(builtIn->symbol);
+    }
+    const auto served = memory_.find(name);
+    return served == memory_.end() ? nullptr : std::make_shared<Bitmap>(served->second);
+}
+
+void PicLoader::tryLoadFromDisk(const std::string& address) {
+    const bool decoding =
+        cache_.loadBmd(convertUrl2File(address), scope_, [this, address](const SharedImage& image) {
+            if (image) {
+                deliver(address, image);
+            } else {
+                queue_.try_emplace(address);
+            }
+        });
+    if (!decoding) {
+        queue_.try_emplace(address);
+    }
+}
+
+void PicLoader::tick() {
+    for (auto entry = queue_.begin(); entry != queue_.end();) {
+        auto& [address, download] = *entry;
+        const bool due = --download.ticksLeft <= 0;
+        if (due && download.attempts == LOADER_MAX_TRY) {
+            entry = queue_.erase(entry);
+            continue;
+        }
+        if (due) {
+            startLoadPic(address, download);
+        }
+        ++entry;
+    }
+}
+
+void PicLoader::startLoadPic(const std::string& address, Download& download) {
+    download.ticksLeft = ++download.attempts * LOADER_DELAY;
+    download.request.cancel();
+    download.request =
+        scope_.own(fetchPicture(context_.device.http, address, [this, address](const FetchedPicture& got) {
+            if (got.image) {
+                cache_.saveBmd(*got.image, convertUrl2File(address), PictureFormat::jpeg);
+                queue_.erase(address);
+                deliver(address, got.image);
+            }
+        }));
+}
+
+void PicLoader::deliver(const std::string& address, const SharedImage& image) {
+    memory_[address] = image;
+    for (const auto& each : std::exchange(waiting_, {})) {
+        if (each.name != address) {
+            waiting_.push_back(each);
+        } else if (const auto box = each.box.lock()) {
+            static_cast<PictureBox&>(*box).fill(std::make_shared<Bitmap>(image), each.size);
+        }
+    }
+}
+
+}  // namespace whisk

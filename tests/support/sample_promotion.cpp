@@ -1,0 +1,25 @@
+#include "support/sample_promotion.h"
+
+#include "platform/sample/sample_promotion_site.h"
+#include "support/fake_device.h"
+
+namespace whisk {
+
+void serveSamplePromotion(FakeDevice& fake) {
+    const std::string base = fake.device.settings.promotionUrl;
+    const auto site = std::make_shared<SamplePromotionSite>(testAssets(), "1");
+    fake.http.respond(base, [base, site](const HttpRequest& sent) {
+        // The site reads nothing of a query but its route.
+        constexpr std::string_view routeMark = "?r=";
+        const std::string target = sent.url.substr(base.size() - 1, sent.url.find('&') - (base.size() - 1));
+        const auto mark = target.find(routeMark);
+        ServerRequest request{.path = target.substr(0, mark), .baseUrl = base};
+        if (mark != std::string::npos) {
+            request.parameters["r"] = target.substr(mark + routeMark.size());
+        }
+        const auto answer = site->answer(request);
+        return answer.status == 200 ? HttpResponse{.body = answer.body} : HttpResponse{.error = "not found"};
+    });
+}
+
+}  // namespace whisk
