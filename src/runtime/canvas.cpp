@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "runtime/drawing/cairo_surface.h"
 
 namespace whisk {
 namespace {
 
-using std::numbers::pi;
+constexpr double exactSteps = 16384;
 
 /// Whether leaving out the scale and turn would move no pixel of the image visibly.
 bool onlyMoves(const Transform& transform, const Image& image) {
@@ -21,7 +20,7 @@ bool onlyMoves(const Transform& transform, const Image& image) {
 /// The way from the target back to the image, in numbers that Cairo's fixed-point arithmetic holds exactly.
 /// Otherwise Cairo rounds by the area being drawn, and a repaired patch differs from what is around it.
 Transform exactInverse(const Transform& transform, const Image& image) {
-    const auto exact = [](double value) { return std::round(value * 16384) / 16384; };
+    const auto exact = [](double value) { return std::round(value * exactSteps) / exactSteps; };
     const Transform inverse = transform.inverted();
     Transform result{exact(inverse.xx), exact(inverse.yx), exact(inverse.xy), exact(inverse.yy), 0, 0};
     const Point middle{image.width / 2.0, image.height / 2.0};
@@ -68,38 +67,17 @@ void Canvas::drawImage(const Image& image, const Rect& place) {
     cairo_paint_with_alpha(cairo_, alpha_);
 }
 
-void Canvas::fillRect(const Rect& rect, double cornerRadius, const Colour& colour) {
-    const SavedState saved(cairo_);
-    const cairo_matrix_t matrix = toCairo(toPixels_);
-    cairo_transform(cairo_, &matrix);
-    const double radius = std::min({cornerRadius, rect.width / 2, rect.height / 2});
-    if (radius > 0) {
-        const Rect inner = {rect.x + radius, rect.y + radius, rect.width - 2 * radius,
-                            rect.height - 2 * radius};
-        cairo_arc(cairo_, inner.right(), inner.y, radius, -pi / 2, 0);
-        cairo_arc(cairo_, inner.right(), inner.bottom(), radius, 0, pi / 2);
-        cairo_arc(cairo_, inner.x, inner.bottom(), radius, pi / 2, pi);
-        cairo_arc(cairo_, inner.x, inner.y, radius, pi, 3 * pi / 2);
-    } else {
-        cairo_rectangle(cairo_, rect.x, rect.y, rect.width, rect.height);
-    }
-    fillPath(colour);
-}
-
-void Canvas::fillEllipse(const Rect& box, const Colour& colour) {
-    const Transform fromCircle = toPixels_ * Transform::of(box.centre(), {box.width / 2, box.height / 2});
-    if (!fromCircle.invertible()) {
+void Canvas::fill(const RoundedRect& shape, const Colour& colour, Coverage& coverage) {
+    cairo_set_source_rgba(cairo_, colour.red, colour.green, colour.blue, alpha_);
+    if (shape.radii != Point{} || !toPixels_.upright()) {
+        coverage.paintThrough(cairo_, shape, toPixels_);
         return;
     }
-    const SavedState saved(cairo_);
-    const cairo_matrix_t matrix = toCairo(fromCircle);
-    cairo_transform(cairo_, &matrix);
-    cairo_arc(cairo_, 0, 0, 1, 0, 2 * pi);
-    fillPath(colour);
-}
-
-void Canvas::fillPath(const Colour& colour) {
-    cairo_set_source_rgba(cairo_, colour.red, colour.green, colour.blue, alpha_);
+    // On whole pixels: the edges stay crisp, and Cairo blends the same way whichever part it draws.
+    const Rect pixels = toPixels_.apply(shape.rect);
+    const Point corner{std::round(pixels.x), std::round(pixels.y)};
+    cairo_rectangle(cairo_, corner.x, corner.y, std::round(pixels.right()) - corner.x,
+                    std::round(pixels.bottom()) - corner.y);
     cairo_fill(cairo_);
 }
 

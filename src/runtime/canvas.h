@@ -2,10 +2,9 @@
 #pragma once
 
 #include "runtime/colour.h"
+#include "runtime/drawing/coverage.h"
 #include "runtime/geometry.h"
 #include "runtime/image.h"
-
-using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier): Cairo's own name
 
 namespace whisk {
 
@@ -22,12 +21,10 @@ public:
 
     /// Draws `image` stretched over `place`; where that is its own size, on whole pixels and unfiltered.
     void drawImage(const Image& image, const Rect& place);
-    void fillRect(const Rect& rect, double cornerRadius, const Colour& colour);
-    void fillEllipse(const Rect& box, const Colour& colour);
+    /// The node keeps `coverage` from one call to the next.
+    void fill(const RoundedRect& shape, const Colour& colour, Coverage& coverage);
 
 private:
-    void fillPath(const Colour& colour);
-
     cairo_t* cairo_;
     Transform toPixels_;
     Point rasterScale_;

@@ -65,6 +65,8 @@ struct Transform {
     Point apply(Point p) const { return {xx * p.x + xy * p.y + dx, yx * p.x + yy * p.y + dy}; }
     /// The bounding box of the mapped rectangle.
     Rect apply(const Rect& rect) const;
+    /// Neither turns nor shears.
+    bool upright() const { return xy == 0 && yx == 0; }
     bool invertible() const;
     /// A transform that flattens everything has no inverse; it gives the identity.
     Transform inverted() const;

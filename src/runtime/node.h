@@ -220,8 +220,9 @@ private:
     struct Drawn {
         Transform transform;
         Point rasterScale;
-        Rect area;     ///< covered by the node and all inside it
-        Rect vacated;  ///< covered by children that have left since
+        Rect area;             ///< covered by the node and all inside it
+        Rect vacated;          ///< covered by children that have left since
+        bool layered = false;  ///< drawn into an image of its own first
         bool changed = true;
         bool changedInside = true;
     } drawn_;

@@ -12,13 +12,14 @@ Rectangle::Rectangle(const Rect& rect, const Colour& colour, double cornerRadius
     : rect_(rect), colour_(colour), cornerRadius_(cornerRadius) {}
 
 void Rectangle::paint(Canvas& canvas) const {
-    canvas.fillRect(rect_, cornerRadius_, colour_);
+    const double radius = std::min({cornerRadius_, rect_.width / 2, rect_.height / 2});
+    canvas.fill({rect_, {radius, radius}}, colour_, coverage_);
 }
 
 Ellipse::Ellipse(const Rect& box, const Colour& colour) : box_(box), colour_(colour) {}
 
 void Ellipse::paint(Canvas& canvas) const {
-    canvas.fillEllipse(box_, colour_);
+    canvas.fill({box_, {box_.width / 2, box_.height / 2}}, colour_, coverage_);
 }
 
 Bitmap::Bitmap(std::shared_ptr<const Image> image) : image_(std::move(image)) {}

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "runtime/drawing/coverage.h"
 #include "runtime/image.h"
 #include "runtime/node.h"
 
@@ -23,6 +24,7 @@ private:
     Rect rect_;
     Colour colour_;
     double cornerRadius_;
+    mutable Coverage coverage_;
 };
 
 class Ellipse : public Node {
@@ -35,6 +37,7 @@ private:
 
     Rect box_;
     Colour colour_;
+    mutable Coverage coverage_;
 };
 
 /// Shows an image, one pixel to a unit, with its top left corner on the origin.

@@ -30,18 +30,6 @@ void clipTo(cairo_t* cairo, const Rect& rect) {
     cairo_clip(cairo);
 }
 
-/// An upright window is cut along whole pixels, which costs Cairo nothing.
-void clipToWindow(cairo_t* cairo, const Rect& window, const Transform& transform) {
-    if (transform.xy == 0 && transform.yx == 0) {
-        clipTo(cairo, wholePixels(transform.apply(window)));
-        return;
-    }
-    const cairo_matrix_t matrix = toCairo(transform);
-    cairo_set_matrix(cairo, &matrix);
-    clipTo(cairo, window);
-    cairo_identity_matrix(cairo);
-}
-
 }  // namespace
 
 /// A clear image over a part of the window, drawn into with the window's coordinates.
@@ -89,8 +77,11 @@ void Renderer::update(Node& node, const Inherited& above) {
     if (!above.changed && !drawn.changed && !drawn.changedInside) {
         return;
     }
-    // A filter spreads any change inside over its surroundings.
-    const bool changed = drawn.changed || !node.filters_.empty();
+    drawn.transform = above.transform * node.localTransform();
+    const bool layered = needsLayer(node, above.alpha * alphaOf(node));
+    // A filter spreads any change inside over its surroundings, and a layer rounds colours its own way.
+    const bool changed = drawn.changed || !node.filters_.empty() || layered != drawn.layered;
+    drawn.layered = layered;
     const Rect before = drawn.area;
     drawn.area = measure(node, above, changed);
     if (!above.changed && changed) {
@@ -107,14 +98,17 @@ void Renderer::update(Node& node, const Inherited& above) {
 Rect Renderer::measure(Node& node, const Inherited& above, bool changed) {
     Node::Drawn& drawn = node.drawn_;
     const Point ownScale = node.heldRasterScale_.value_or(node.scale_);
-    drawn.transform = above.transform * node.localTransform();
     drawn.rasterScale = {above.rasterScale.x * std::abs(ownScale.x),
                          above.rasterScale.y * std::abs(ownScale.y)};
     if (!(node.visible_ || node.isMask_) || !(alphaOf(node) > 0) || !drawn.transform.invertible()) {
         return {};
     }
 
-    Inherited below{drawn.transform, drawn.rasterScale, above.limit, above.changed || changed};
+    Inherited below{.transform = drawn.transform,
+                    .rasterScale = drawn.rasterScale,
+                    .alpha = drawn.layered ? 1 : above.alpha * alphaOf(node),
+                    .limit = above.limit,
+                    .changed = above.changed || changed};
     const Rect window = node.window_ ? wholePixels(drawn.transform.apply(*node.window_)) : Rect{};
     if (node.window_) {
         below.limit = below.limit.intersected(window);
@@ -153,7 +147,7 @@ void Renderer::paint(const Node& node, cairo_t* cairo, const Rect& limit, double
         return;
     }
     alpha *= alphaOf(node);
-    if (needsLayer(node, alpha)) {
+    if (node.drawn_.layered) {
         paintThroughLayer(node, cairo, area, alpha);
     } else {
         paintContents(node, cairo, area, alpha);
@@ -164,7 +158,7 @@ void Renderer::paintContents(const Node& node, cairo_t* cairo, const Rect& limit
     std::optional<SavedState> saved;
     if (node.window_) {
         saved.emplace(cairo);
-        clipToWindow(cairo, *node.window_, node.drawn_.transform);
+        clipTo(cairo, wholePixels(node.drawn_.transform.apply(*node.window_)));
     }
     if (!node.ownBounds().empty()) {
         Canvas canvas(cairo, node.drawn_.transform, node.drawn_.rasterScale, alpha);
@@ -185,6 +179,12 @@ void Renderer::paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& a
     const Rect needed = shown.grown(filterReach(node));
     Layer layer(needed);
     paintContents(node, layer.cairo(), needed, 1);
+    if (hasTurnedWindow(node)) {
+        Layer inWindow(needed);
+        cairo_set_source_surface(inWindow.cairo(), layer.surface(), 0, 0);
+        Coverage().paintThrough(inWindow.cairo(), {.rect = *node.window_}, node.drawn_.transform);
+        layer = std::move(inWindow);
+    }
     if (const ColourTransform colours = coloursOf(node); colours != ColourTransform{}) {
         recolour(layer.image(), colours);
     }
@@ -198,7 +198,9 @@ void Renderer::paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& a
     cairo_set_source_surface(cairo, layer.surface(), 0, 0);
     if (node.mask_) {
         const Layer mask(shown);
-        paint(*node.mask_, mask.cairo(), shown, alpha);
+        paint(*node.mask_, mask.cairo(), shown, 1);
+        cairo_set_operator(mask.cairo(), CAIRO_OPERATOR_DEST_OUT);
+        cairo_paint_with_alpha(mask.cairo(), 1 - alpha);
         cairo_mask_surface(cairo, mask.surface(), 0, 0);
     } else {
         cairo_paint_with_alpha(cairo, alpha);
@@ -218,8 +220,8 @@ ColourTransform Renderer::coloursOf(const Node& node) {
 bool Renderer::needsLayer(const Node& node, double alpha) {
     // Parts that overlap must not shine through each other when the whole fades.
     const std::size_t parts = node.children_.size() + (node.ownBounds().empty() ? 0 : 1);
-    return (alpha < 1 && parts > 1) || node.mask_ || node.erasing_ || !node.filters_.empty() ||
-           coloursOf(node) != ColourTransform{} ||
+    return (alpha < 1 && parts > 1) || node.mask_ || hasTurnedWindow(node) || node.erasing_ ||
+           !node.filters_.empty() || coloursOf(node) != ColourTransform{} ||
            std::ranges::any_of(node.children_, [](const auto& child) { return child->erasing_; });
 }
 

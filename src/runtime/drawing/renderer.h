@@ -21,6 +21,7 @@ private:
     struct Inherited {
         Transform transform;
         Point rasterScale;
+        double alpha = 1;
         Rect limit;            ///< nothing outside it shows
         bool changed = false;  ///< an ancestor's area is being repainted as a whole
     };
@@ -36,6 +37,8 @@ private:
 
     static double alphaOf(const Node& node);
     static ColourTransform coloursOf(const Node& node);
+    /// An upright window is simply cut along whole pixels.
+    static bool hasTurnedWindow(const Node& node) { return node.window_ && !node.drawn_.transform.upright(); }
     static bool needsLayer(const Node& node, double alpha);
     double filterScale() const { return window_.height / stageRect.height; }
     double filterReach(const Node& node) const;

@@ -1,0 +1,72 @@
+// Holds the game's own artwork files to their contract.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "app/screen_map.h"
+#include "runtime/library.h"
+#include "support/test_stage.h"
+
+namespace whisk {
+namespace {
+
+/// The box around all that is plainly drawn.
+Rect inkOf(const Raster& raster) {
+    constexpr std::uint32_t faint = 48;
+    const double unit = raster.place.width / raster.image.width;
+    Rect ink;
+    for (int y = 0; y < raster.image.height; ++y) {
+        for (int x = 0; x < raster.image.width; ++x) {
+            if (raster.image.at(x, y) >> 24U > faint) {
+                ink = ink.united({raster.place.x + x * unit, raster.place.y + y * unit, unit, unit});
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(AllArtwork, EveryClipLoadsOnEveryFrameAndDraws) {
+    TestStage test;
+    Library& library = test.stage().library();
+    timeStepClips(library);
+    for (const std::string& name : library.clipNames()) {
+        try {
+            Clip& clip = library.addClip(test.stage(), name);
+            clip.setPosition(stageRect.centre() * 0.5);
+            clip.setScale(0.5);
+            for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+                clip.gotoAndStop(frame);
+                if (frame == 1 || frame == clip.totalFrames() / 2) {
+                    test.stage().snapshot(160, 96);
+                }
+            }
+        } catch (const ArtworkError& error) {
+            ADD_FAILURE() << name << ": " << error.what();
+        }
+        test.stage().removeChildren();
+    }
+}
+
+TEST(AllArtwork, EveryPictureDrawsAndFitsItsBox) {
+    TestStage test;
+    Sheets& sheets = test.stage().library().pictures().sheets();
+    for (const std::string& name : sheets.pictureNames()) {
+        try {
+            const Rect box = sheets.boxOf(name, {});
+            const double unit = std::max(box.width, box.height) / 100;
+            const Rect ink =
+                inkOf(rasterise(sheets.compose(name, {}), box.grown(20 * unit), {1 / unit, 1 / unit}));
+            const Rect allowed = box.grown(1.5 * unit);
+            const bool fits =
+                allowed.contains({ink.x, ink.y}) && allowed.contains({ink.right(), ink.bottom()});
+            if (!fits && !ink.empty() && !sheets.isCropped(name)) {
+                ADD_FAILURE() << fmt::format("{} is cut off: it covers {:.0f} {:.0f} {:.0f} {:.0f}", name,
+                                             ink.x, ink.y, ink.width, ink.height);
+            }
+        } catch (const ArtworkError& error) {
+            ADD_FAILURE() << name << ": " << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace whisk
