@@ -2,6 +2,7 @@
 
 #include "screens/decorate/decorate_screen.h"
 #include "screens/decorate/decorate_table.h"
+#include "screens/kitchen/preparation/preparation_chains.h"
 #include "screens/shop/checkout_screen.h"
 #include "screens/shop/shop_screen.h"
 #include "shell/interlude_screen.h"
@@ -21,6 +22,9 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
     if (const DecorateRow* row = decorateRowOf(label)) {
         return std::make_unique<DecorateScreen>(root, *row);
     }
+    if (auto screen = makePreparationScreen(root, label)) {
+        return screen;
+    }
     switch (label) {
         case Label::startup:
             return std::make_unique<StartupScreen>(root);
@@ -35,6 +39,8 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
     }
 }
 
-void timeStepClips(Library&) {}
+void timeStepClips(Library& library) {
+    timePreparationClips(library);
+}
 
 }  // namespace whisk

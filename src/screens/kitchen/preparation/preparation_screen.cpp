@@ -12,7 +12,7 @@ namespace {
 constexpr double handAboveItem = 100;
 constexpr double handAboveTallItem = 150;
 constexpr double handAboveBowl = 50;
-/// How far right of its place a thing waits to slide in.
+/// How far from its place a thing waits to slide in.
 constexpr double parkingDistance = 1300;
 constexpr double leftForGoodX = 1900;
 
@@ -149,7 +149,8 @@ void PreparationScreen::offerTap(std::string_view marker) {
 
 void PreparationScreen::park(Node& node) {
     places_[&node] = node.position();
-    node.setX(node.x() + parkingDistance);
+    const bool onTheLeft = node.stageBounds().centre().x < stageRect.width / 4;
+    node.setX(node.x() + (onTheLeft ? -parkingDistance : parkingDistance));
 }
 
 void PreparationScreen::slideTo(Node& node, Point place, Callback then, double seconds) {

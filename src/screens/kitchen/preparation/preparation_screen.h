@@ -52,8 +52,8 @@ protected:
     void offerTap(std::string_view marker);
     void end() { standardEnd(row_.endSound, row_.next); }
 
-    /// Notes where the artwork has placed the node and takes it off the stage's right edge. Every item starts
-    /// like that.
+    /// Notes where the artwork has placed the node and takes it off the stage: to the left if it belongs at
+    /// that edge, else to the right. Every item starts like that.
     void park(Node& node);
     /// Where a parked node belongs.
     Point placeOf(const Node& node) const { return places_.at(&node); }

@@ -1,4 +1,4 @@
-// Recipe 5, the blueberry waffle stack. Its artwork is assets/clips/kitchen/waffles.xml.
+// Recipe 5, the blueberry waffle stack. Its artwork is in assets/clips/kitchen/waffles.
 #include "screens/kitchen/preparation/preparation_chains.h"
 #include "screens/kitchen/preparation/waffle_rules.h"
 

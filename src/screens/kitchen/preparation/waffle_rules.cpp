@@ -8,6 +8,7 @@ namespace whisk {
 namespace {
 
 namespace batter {
+constexpr int eggs = 3;
 constexpr int knife = 8;
 constexpr int pickedFrame = 2;
 constexpr int mixedFrame = 600;
@@ -54,7 +55,9 @@ BatterAndBoard::BatterAndBoard(GameRoot& root, const PreparationRow& row)
 
 void BatterAndBoard::pickedUp() {
     item(str).gotoAndStop(batter::pickedFrame);
-    if (str == batter::knife) {
+    if (str == batter::eggs) {
+        item(str).clip("stock").nextFrame();
+    } else if (str == batter::knife) {
         offerCut();
     }
 }
