@@ -2,7 +2,9 @@
 
 #include "screens/decorate/decorate_screen.h"
 #include "screens/decorate/decorate_table.h"
+#include "screens/kitchen/kitchen_screen.h"
 #include "screens/kitchen/preparation/preparation_chains.h"
+#include "screens/kitchen/recipes/recipes.h"
 #include "screens/shop/checkout_screen.h"
 #include "screens/shop/shop_screen.h"
 #include "shell/interlude_screen.h"
@@ -18,6 +20,9 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
     }
     if (const CheckoutCopy* checkout = findCheckout(label)) {
         return std::make_unique<CheckoutScreen>(root, *checkout);
+    }
+    if (const KitchenRecipe* recipe = findKitchen(label)) {
+        return std::make_unique<KitchenScreen>(root, *recipe);
     }
     if (const DecorateRow* row = decorateRowOf(label)) {
         return std::make_unique<DecorateScreen>(root, *row);
@@ -41,6 +46,9 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
 
 void timeStepClips(Library& library) {
     timePreparationClips(library);
+    for (const KitchenRecipe& recipe : kitchenRecipes()) {
+        timeClips(library, recipe.clips);
+    }
 }
 
 }  // namespace whisk
