@@ -39,7 +39,12 @@ void BtnConfig::place() {
     Node& host = *button_.parent();
     screen_.emplace(*host.parent());
     host.bringToFront();
-    watch_ = scope_.onTick([this] { watch(); });
+    // Watching at every tick would keep a still screen awake, so it waits until there can be something to
+    // see.
+    scope_.listen(button_, events::removedFromStage, this, &BtnConfig::startWatch);
+    if (screen_->canMove()) {
+        startWatch();
+    }
     if (privacy.btnMainConsent()->scale().x > 0) {
         menu_.nextFrame();
     }
@@ -83,6 +88,12 @@ void BtnConfig::fillHolder(std::string_view holder, Node* shared) {
 void BtnConfig::toggle() {
     menu_.setVisible(!menu_.visible());
     btnConfig_.gotoAndStop(menu_.visible() ? 2 : 1);
+}
+
+void BtnConfig::startWatch() {
+    if (!watch_.active()) {
+        watch_ = scope_.onTick([this] { watch(); });
+    }
 }
 
 void BtnConfig::watch() {

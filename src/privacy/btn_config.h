@@ -22,6 +22,7 @@ private:
     void align(Quadrant quadrant);
     void fillHolder(std::string_view holder, Node* shared);
     void toggle();
+    void startWatch();
     void watch();
 
     Clip& button_;

@@ -65,11 +65,10 @@ void PolicyScreen::getTextFromHtml() {
 }
 
 void PolicyScreen::efLoadingTextFromServer() {
-    if (retryScreen_ && retryScreen_->left()) {
+    const bool screenLeft = retryScreen_ && retryScreen_->left();
+    if (screenLeft || txt_.text() != TXT_PLEASE_CONNECT || retries_ == CALL_TRY_MAX) {
         disposeLoading();
-        return;
-    }
-    if (txt_.text() == TXT_PLEASE_CONNECT && retries_ < CALL_TRY_MAX && --retryDelay_ == 0) {
+    } else if (--retryDelay_ == 0) {
         retryDelay_ = CALL_TRY_EVERY_SEC;
         ++retries_;
         getTextFromHtml();

@@ -17,6 +17,12 @@ public:
         return !screen || frameOf(*screen) != frame_;
     }
 
+    /// The clip has other frames to go to.
+    bool canMove() const {
+        const auto clip = std::dynamic_pointer_cast<Clip>(screen_.lock());
+        return clip && clip->totalFrames() > 1;
+    }
+
 private:
     static int frameOf(const Node& node) {
         const auto* clip = dynamic_cast<const Clip*>(&node);

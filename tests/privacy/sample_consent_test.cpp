@@ -50,6 +50,15 @@ TEST_F(SampleConsentTest, AChildGetsNoRightsAndNothingElseIsContactedBeforeItAns
     EXPECT_FALSE(log.contains("\t!!!\t"));
 }
 
+TEST_F(SampleConsentTest, TheStartUpBarGivesWayToThePopupAndComesBackAfterIt) {
+    const Clip& bar = *BootUp::instance().host().bar_content();
+    game.advanceTicks(3);
+    EXPECT_FALSE(bar.visible());
+    ASSERT_TRUE(answerSamplePopup(game));
+    game.advanceTicks(1);
+    EXPECT_TRUE(bar.child("loading").showing());
+}
+
 TEST_F(SampleConsentTest, ClaimingToBeGrownUpIsNotEnough) {
     game.advanceTicks(3);
     game.tap(*popupPart("agebtns20_age.mc.b1"));
