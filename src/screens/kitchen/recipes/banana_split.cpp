@@ -1,5 +1,5 @@
-// Recipe 3, the banana split: strawberry, chocolate and vanilla ice cream, made in that order, then the banana.
-// Its artwork is in assets/clips/kitchen/banana-split/.
+// Recipe 3, the banana split: strawberry, chocolate and vanilla ice cream, made in that order, then the
+// banana. Its artwork is in assets/clips/kitchen/banana-split/.
 #include "screens/kitchen/kitchen_actions.h"
 #include "screens/kitchen/recipes/recipes.h"
 
