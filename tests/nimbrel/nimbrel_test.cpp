@@ -167,6 +167,16 @@ TEST_F(Client, TheLogShowsOnlyTheEndsOfKeysAndIdentifiers) {
     }
 }
 
+TEST_F(Client, LetsTheGameSleepOnceItsViewsAreGone) {
+    start();
+    askForEverything();
+    tap(stage().child("promotion.btnClose"));
+    client().hide();
+    advance(7000);
+
+    EXPECT_GT(stage().nextDue(), now() + 1000);
+}
+
 TEST_F(Client, GoesOnWithoutThePlugIn) {
     fake().plugin.contextFails = true;
     const LogCapture log;

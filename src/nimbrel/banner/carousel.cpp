@@ -30,7 +30,10 @@ Carousel::Carousel(const ClientContext& context, Protocol& protocol)
     if (auto* caption = dynamic_cast<TextField*>(clip_->find("txtMG"))) {
         writeCaption(*caption, IDS_TR_MORE_GAMES);
     }
-    scope_.onTick([this] { tick(); });
+    // Its host may leave the stage without taking it down; a still screen should sleep then.
+    scope_.listen(*clip_, events::addedToStage,
+                  [this](Event&) { ticking_ = scope_.onTick([this] { tick(); }); });
+    scope_.listen(*clip_, events::removedFromStage, [this](Event&) { ticking_.cancel(); });
 }
 
 void Carousel::open(Node& banner, const BannerSlot& slot, int align, BannerIcons icons) {

@@ -42,6 +42,7 @@ private:
     double time_ = 0;   ///< seconds since it last moved on by itself
     bool inBackground_ = false;
     Scope scope_;
+    Handle ticking_;
 };
 
 }  // namespace whisk

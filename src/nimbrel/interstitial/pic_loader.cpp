@@ -31,9 +31,7 @@ constexpr std::array builtInPictures{
 PicLoader::PicLoader(const ClientContext& context, bool externalWrite)
     : context_(context),
       cache_(context, "nimbrel/interstitialAds/images", externalWrite),
-      scope_(context.stage) {
-    scope_.onTick([this] { tick(); });
-}
+      scope_(context.stage) {}
 
 void PicLoader::replaceBmd(PictureBox& bmp, Point size, const std::string& picUrl) {
     if (picUrl.empty()) {
@@ -72,15 +70,25 @@ void PicLoader::tryLoadFromDisk(const std::string& address) {
             if (image) {
                 deliver(address, image);
             } else {
-                queue_.try_emplace(address);
+                startURL(address);
             }
         });
     if (!decoding) {
-        queue_.try_emplace(address);
+        startURL(address);
+    }
+}
+
+void PicLoader::startURL(const std::string& address) {
+    queue_.try_emplace(address);
+    if (!ticking_.active()) {
+        ticking_ = scope_.onTick([this] { tick(); });
     }
 }
 
 void PicLoader::tick() {
+    if (queue_.empty()) {
+        ticking_.cancel();
+    }
     for (auto entry = queue_.begin(); entry != queue_.end();) {
         auto& [address, download] = *entry;
         const bool due = --download.ticksLeft <= 0;

@@ -41,6 +41,7 @@ private:
 
     std::shared_ptr<Node> fromMemory(const std::string& name) const;
     void tryLoadFromDisk(const std::string& address);
+    void startURL(const std::string& address);
     void tick();
     void startLoadPic(const std::string& address, Download& download);
     void deliver(const std::string& address, const SharedImage& image);
@@ -51,6 +52,7 @@ private:
     std::map<std::string, Download> queue_;
     std::vector<Waiting> waiting_;
     Scope scope_;
+    Handle ticking_;  ///< only while the queue holds something, so that a still screen can sleep
 };
 
 }  // namespace whisk

@@ -32,7 +32,6 @@ GameCatalogue::GameCatalogue(const ClientContext& context, const std::string& ga
       changed_(std::move(changed)),
       scope_(context.stage) {
     loadFromCache();
-    scope_.onTick([this] { tick(); });
 }
 
 void GameCatalogue::merge(const GameList& list) {
@@ -129,10 +128,16 @@ void GameCatalogue::queueIcon(ListedGame& game) {
     if (isPictureAddress(game.info.iconUrl) && !holds(iconQueue_, game.info.key)) {
         iconQueue_.push_back(game.info.key);
         game.info.iconLoadTimer = (1 + static_cast<int>(iconQueue_.size())) * ICON_LOADER_DELAY / 2;
+        if (!ticking_.active()) {
+            ticking_ = scope_.onTick([this] { tick(); });
+        }
     }
 }
 
 void GameCatalogue::tick() {
+    if (iconQueue_.empty()) {
+        ticking_.cancel();
+    }
     for (const EntryKey key : iconQueue_) {
         auto& game = games_.at(key);
         if (--game.info.iconLoadTimer > 0) {

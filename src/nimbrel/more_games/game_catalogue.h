@@ -52,6 +52,7 @@ private:
     std::vector<EntryKey> order_;
     std::vector<EntryKey> iconQueue_;
     Scope scope_;
+    Handle ticking_;  ///< only while icons are queued, so that a still screen can sleep
 };
 
 }  // namespace whisk
