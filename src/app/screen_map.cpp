@@ -3,6 +3,7 @@
 #include "screens/decorate/decorate_screen.h"
 #include "screens/decorate/decorate_table.h"
 #include "screens/kitchen/kitchen_screen.h"
+#include "screens/kitchen/guided/guided_kitchen.h"
 #include "screens/kitchen/preparation/preparation_chains.h"
 #include "screens/kitchen/recipes/recipes.h"
 #include "screens/shop/checkout_screen.h"
@@ -23,6 +24,9 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
     }
     if (const KitchenRecipe* recipe = findKitchen(label)) {
         return std::make_unique<KitchenScreen>(root, *recipe);
+    }
+    if (const guided::Recipe* recipe = guided::recipeOf(label)) {
+        return std::make_unique<GuidedKitchen>(root, *recipe);
     }
     if (const DecorateRow* row = decorateRowOf(label)) {
         return std::make_unique<DecorateScreen>(root, *row);
@@ -47,6 +51,9 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
 void timeStepClips(Library& library) {
     timePreparationClips(library);
     for (const KitchenRecipe& recipe : kitchenRecipes()) {
+        timeClips(library, recipe.clips);
+    }
+    for (const guided::Recipe& recipe : guided::recipes()) {
         timeClips(library, recipe.clips);
     }
 }

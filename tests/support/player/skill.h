@@ -35,6 +35,8 @@ std::vector<std::unique_ptr<Skill>> makeSkills();
 
 std::unique_ptr<Skill> makePromotionSkill();
 std::unique_ptr<Skill> makeHintSkill();
+std::unique_ptr<Skill> makePathSkill();
+std::unique_ptr<Skill> makeMixerSkill();
 std::unique_ptr<Skill> makeShopSkill();
 std::unique_ptr<Skill> makeDecorateSkill();
 std::unique_ptr<Skill> makeButtonSkill();

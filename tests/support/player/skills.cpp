@@ -10,6 +10,8 @@ std::vector<std::unique_ptr<Skill>> makeSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
     skills.push_back(makePromotionSkill());
     skills.push_back(makeHintSkill());
+    skills.push_back(makePathSkill());
+    skills.push_back(makeMixerSkill());
     skills.push_back(makeShopSkill());
     skills.push_back(makeDecorateSkill());
     skills.push_back(makeButtonSkill());

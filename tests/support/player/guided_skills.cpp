@@ -1,0 +1,57 @@
+// The gestures of the guided kitchens: a stroke along the checkpoints, and working a mixer.
+#include "support/player/sight.h"
+#include "support/player/skill.h"
+
+namespace whisk {
+namespace {
+
+class PathSkill : public Skill {
+public:
+    std::optional<Move> look(Stage& stage) override {
+        Node* gesture = findShowing(stage, "arrowClip");
+        if (gesture == nullptr || findShowing(*gesture, "hit1") == nullptr) {
+            return std::nullopt;
+        }
+        const auto place = [gesture](const char* name) { return findShowing(*gesture, name)->toStage(); };
+        return Move{"the path",
+                    [first = place("hit1"), second = place("hit2"), third = place("hit3")](PlayerHand& hand) {
+                        hand.press(first);
+                        hand.travel(second);
+                        hand.travel(third);
+                        hand.lift();
+                    }};
+    }
+};
+
+class MixerSkill : public Skill {
+public:
+    std::optional<Move> look(Stage& stage) override {
+        const Node* cue = findShowing(stage, "mixCue");
+        if (cue == nullptr) {
+            return std::nullopt;
+        }
+        return Move{"the mixer", [area = cue->stageBounds()](PlayerHand& hand) {
+                        const Point reach{area.width / 2, 0};
+                        const auto done = [&hand] { return !hand.carrying(); };
+                        hand.press(area.centre());
+                        for (const Point end : {area.centre() + reach, area.centre() - reach}) {
+                            if (hand.travel(end, done)) {
+                                break;
+                            }
+                        }
+                        hand.lift();
+                    }};
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Skill> makePathSkill() {
+    return std::make_unique<PathSkill>();
+}
+
+std::unique_ptr<Skill> makeMixerSkill() {
+    return std::make_unique<MixerSkill>();
+}
+
+}  // namespace whisk
