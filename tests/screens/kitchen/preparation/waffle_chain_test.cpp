@@ -101,7 +101,7 @@ TEST_F(WaffleChain, OnlyTheCleanKnifeDipsAndOnlyTheLoadedOneSpreads) {
     const Milliseconds ended = game.now();
     ASSERT_TRUE(game.advanceUntil([&] { return root.currentLabel() == Label::bg17; }));
     EXPECT_NEAR(game.now() - ended, 2000, 150);
-    EXPECT_FALSE(root.display().clip("fade").playing());
+    EXPECT_FALSE(root.display().child<Clip>("fade").playing());
 }
 
 TEST_F(WaffleChain, ThePipingIsWaitedForBeforeTheNextItemsComeIn) {
