@@ -8,6 +8,7 @@
 
 namespace whisk {
 
+class AdNetwork;
 class AdvertisingId;
 class AppGroupStore;
 class ApplicationServices;
@@ -34,6 +35,7 @@ struct Device {
     ApplicationServices* applicationServices = nullptr;
     ConsentForm* consentForm = nullptr;
     AdvertisingId* advertisingId = nullptr;
+    AdNetwork* adNetwork = nullptr;
     PushService* push = nullptr;
     Reachability* reachability = nullptr;
     Rating* rating = nullptr;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/ad_break.h"
+#include "ads/ad_mob_as_v3.h"
 #include "nimbrel/nimbrel.h"
 #include "platform/device.h"
 #include "platform/reachability.h"
@@ -145,7 +147,9 @@ void GameRoot::dreemfun() {
     screen_->scope_.after(praiseLength, [&bubble] { bubble.hide(); });
 }
 
-void GameRoot::loadfun() {}
+void GameRoot::loadfun() {
+    services_->adBreak->interstitial();
+}
 
 void GameRoot::btnLinkHandler(Event& event) {
     event.stop();
@@ -156,7 +160,11 @@ void GameRoot::btnLinkHandler(Event& event) {
     services_->promotion->nimbrelMoreGames();
 }
 
-void GameRoot::setAdBannerVisible(bool /*visible*/) {}
+void GameRoot::setAdBannerVisible(bool visible) {
+    if (services_->adMob->isSupported()) {
+        services_->adMob->banner().setVisibility(visible);
+    }
+}
 
 void GameRoot::showPromotionBanner(Node& host, const BannerSlot& slot) {
     services_->promotion->client().show(host, slot);

@@ -1,5 +1,9 @@
 #include "shell/services.h"
 
+#include "ads/ad_break.h"
+#include "ads/ad_mob_as_v3.h"
+#include "ads/network_info_state.h"
+#include "nimbrel/nimbrel.h"
 #include "platform/device.h"
 #include "platform/system.h"
 #include "privacy/boot_up.h"
@@ -29,6 +33,8 @@ Services::~Services() = default;
 void Services::start() {
     promotion = std::make_unique<CrossPromotion>(root_, [this] { return leaveui->resumeOn(); });
     startGate();
+    startAds();
+    scope_.listen(*bootUp, BootUp::CONSENT_ACQUIRE, this, &Services::startFirebase);
     startRating();
     scope_.listen(root_.stage(), events::activate, this, &Services::onActivateBootUp);
     leaveui = std::make_unique<LeaveUi>(root_);
@@ -37,10 +43,21 @@ void Services::start() {
 void Services::startGate() {
     GateFollowers followers;
     promotion->follow(followers);
+    followers.makeNetworkWatcher = [this] {
+        return std::make_unique<NetworkInfoState>(root_.stage(), root_.device().reachability, *adMob,
+                                                  [] { NimBrel::instance().hndNewWork(); });
+    };
     bootUp = BootUp::init(root_, std::move(followers));
     root_.display().addChild(bootUp);
-    scope_.listen(*bootUp, BootUp::CONSENT_ACQUIRE, this, &Services::startFirebase);
     scope_.bind("privacyTxtMc_585", [this](Clip& host) { bootUp->addConfigBtn(host); });
+}
+
+void Services::startAds() {
+    const ServiceSettings& settings = root_.device().settings;
+    const AdOptions options{
+        .android = settings.androidUnits, .ios = settings.iosUnits, .rewardOverwriteByInterstitial = true};
+    adMob = std::make_unique<AdMobAsV3>(root_, *bootUp, options);
+    adBreak = std::make_unique<AdBreak>(root_, *adMob);
 }
 
 void Services::startFirebase() {
@@ -49,7 +66,7 @@ void Services::startFirebase() {
 }
 
 void Services::startRating() {
-    if (adsSupported()) {
+    if (adMob->isSupported()) {
         RateBoxOptions options;
         if (root_.device().system.info().manufacturer.find("Android") != std::string::npos) {
             log::debug("[rating] android enabled");
@@ -60,10 +77,6 @@ void Services::startRating() {
     }
     scope_.bind(RateUsBtn::symbol,
                 [this](Clip& button) { button.attach<RateUsBtn>(root_.stage(), button, rateBox.get()); });
-}
-
-bool Services::adsSupported() const {
-    return true;
 }
 
 bool Services::consentAcquired() const {

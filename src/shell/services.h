@@ -7,6 +7,8 @@
 
 namespace whisk {
 
+class AdBreak;
+class AdMobAsV3;
 class BootUp;
 class Captions;
 class CrossPromotion;
@@ -27,7 +29,6 @@ struct Services {
     void start();
     /// Nothing moves on the start-up screen before this holds.
     bool consentAcquired() const;
-    bool adsSupported() const;
     /// The player is in front of the game, not away or on the resume panel.
     bool playerPresent() const;
 
@@ -36,6 +37,8 @@ struct Services {
     std::unique_ptr<Captions> captions;
     std::unique_ptr<CrossPromotion> promotion;
     std::shared_ptr<BootUp> bootUp;
+    std::unique_ptr<AdMobAsV3> adMob;
+    std::unique_ptr<AdBreak> adBreak;
     /// None where ads are not supported.
     std::unique_ptr<RateBoxExample> rateBox;
     std::unique_ptr<SoundPlayControl> soundPlayer;
@@ -43,6 +46,7 @@ struct Services {
 
 private:
     void startGate();
+    void startAds();
     void startFirebase();
     void startRating();
     void onActivateBootUp();

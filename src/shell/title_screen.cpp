@@ -1,5 +1,6 @@
 #include "shell/title_screen.h"
 
+#include "ads/ad_break.h"
 #include "services/rating/rate_box_example.h"
 #include "shell/game_root.h"
 #include "shell/services.h"
@@ -43,7 +44,7 @@ void TitleScreen::offerRating(RateBoxExample& rateBox) {
 
 void TitleScreen::playFun() {
     root_.playSound(Sound::starMc);
-    playHd();
+    scope_.own(root_.services().adBreak->interstitial([this] { playHd(); }));
 }
 
 void TitleScreen::playHd() {

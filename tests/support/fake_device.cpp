@@ -5,9 +5,10 @@ namespace whisk {
 FakeDevice::FakeDevice() {
     device.settings.consentUrl = "https://consent.test/";
     device.settings.promotionUrl = "https://promotion.test/";
-    device.polled = {&http, &reachability};
+    device.polled = {&http, &reachability, &ads.later};
 
     consent.plugInto(device);
+    device.adNetwork = &ads;
     device.reachability = &reachability;
     device.rating = &rating;
     device.appGroup = &appGroup;

@@ -3,6 +3,7 @@
 
 #include "platform/device.h"
 #include "platform/stores.h"
+#include "support/fake_ads.h"
 #include "support/fake_app_group.h"
 #include "support/fake_audio.h"
 #include "support/fake_consent.h"
@@ -27,6 +28,7 @@ struct FakeDevice {
     FakeHttp http;
     FakeSystem system;
     FakeConsentServices consent;
+    FakeAdNetwork ads;
     FakeAudio audio;
     FakeReachability reachability;
     FakeRating rating;

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/disk_files.h"
 #include "platform/image_coding.h"
+#include "platform/sample/sample_ad_network.h"
 #include "runtime/scope.h"
 
 namespace whisk {
@@ -21,7 +22,12 @@ TestStage::TestStage(TestOptions options) : options_(std::move(options)) {
 void TestStage::reset() {
     fake_.stores.close();
     fake_.system.quitAsked = false;
+    sampleAds_.reset();
     stage_ = std::make_shared<Stage>(testAssets(), options_.seed);
+    if (options_.sampleAds) {
+        sampleAds_ = std::make_shared<SampleAdNetwork>(*stage_);
+        fake_.device.adNetwork = sampleAds_.get();
+    }
     driver_.emplace(*stage_, fake_.device);
     now_ = 0;
     pressed_ = false;

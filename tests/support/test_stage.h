@@ -19,6 +19,8 @@ struct TestOptions {
     bool drawEveryFrame = false;
     int width = 1280;  ///< of the window
     int height = 768;
+    /// The sample ad network, with its cards on the stage, in place of the fake one.
+    bool sampleAds = false;
     /// Scripts the fakes before anything runs.
     std::function<void(FakeDevice&)> prepare;
 };
@@ -88,6 +90,7 @@ private:
     TestOptions options_;
     std::shared_ptr<Stage> stage_;
     FakeDevice fake_;
+    std::shared_ptr<AdNetwork> sampleAds_;
     std::optional<FrameDriver> driver_;
     Image window_;
     Milliseconds now_ = 0;

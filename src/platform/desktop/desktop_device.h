@@ -6,6 +6,7 @@
 #include "platform/desktop/disk_files.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/device.h"
+#include "platform/sample/sample_ad_network.h"
 #include "platform/sample/sample_app_group.h"
 #include "platform/sample/sample_consent.h"
 #include "platform/sample/sample_plugin.h"
@@ -36,6 +37,7 @@ private:
     DesktopReachability reachability_;
     std::unique_ptr<Audio> audio_ = openDesktopAudio();
     SampleConsent consent_;
+    SampleAdNetwork ads_;
     SampleRating rating_;
     SampleAppGroup appGroup_;
     SamplePlugin plugin_;

@@ -61,6 +61,9 @@ std::optional<Move> Player::look() {
         if (auto move = skill->look(game_.stage())) {
             return move;
         }
+        if (skill->mustWait(game_.stage())) {
+            break;
+        }
     }
     return std::nullopt;
 }

@@ -28,12 +28,15 @@ public:
 
     /// The move that the stage asks of this skill now, if any.
     virtual std::optional<Move> look(Stage& stage) = 0;
+    /// Something covers the game for now, so the less urgent skills must not act on what lies under it.
+    virtual bool mustWait(Stage& /*stage*/) { return false; }
 };
 
 /// All of them, the most urgent first.
 std::vector<std::unique_ptr<Skill>> makeSkills();
 
 std::unique_ptr<Skill> makePromotionSkill();
+std::unique_ptr<Skill> makeAdSkill();
 std::unique_ptr<Skill> makeHintSkill();
 std::unique_ptr<Skill> makePathSkill();
 std::unique_ptr<Skill> makeMixerSkill();
