@@ -1,5 +1,6 @@
 #include "screens/decorate/item_panel.h"
 
+#include "ads/ad_break.h"
 #include "platform/stores.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
@@ -7,6 +8,7 @@
 #include "screens/decorate/decorate_table.h"
 #include "shell/game_root.h"
 #include "shell/save_store.h"
+#include "shell/services.h"
 
 namespace whisk {
 namespace {
@@ -79,9 +81,22 @@ void ItemPanel::clearLockers() {
 }
 
 void ItemPanel::click(const Event& event) {
-    if (event.target->name() == lockerName && armedTabs_.contains(tab())) {
-        log::debug("Addddddd---Play");
+    if (event.target->name() != lockerName || !armedTabs_.contains(tab())) {
+        return;
     }
+    log::debug("Addddddd---Play");
+    scope_.own(root_.services().adBreak->rewarded([this, offered = tab()](bool earned) {
+        if (earned) {
+            unlock(offered);
+        }
+    }));
+}
+
+void ItemPanel::unlock(int tab) {
+    root_.sharedobj.setNumber(unlockKey(row_.screenDigit, tab), 1);
+    // The store logs a failure, and keeps the unlock for this run.
+    root_.sharedobj.flush();
+    setLockers();
 }
 
 }  // namespace whisk

@@ -32,14 +32,12 @@ private:
     void setLockers();
     void clearLockers();
     void click(const Event& event);
-    void offerAd();
-    void endOfAd();
+    void unlock(int tab);
 
     GameRoot& root_;
     Clip& pann_;
     const DecorateRow& row_;
     std::set<int> armedTabs_;
-    std::set<int> waitingTabs_;  ///< for the end of their ad
     Scope scope_;
 };
 

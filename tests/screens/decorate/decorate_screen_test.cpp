@@ -3,7 +3,6 @@
 #include <set>
 
 #include "decorating.h"
-#include "support/player/player.h"
 
 namespace whisk {
 namespace {

@@ -2,17 +2,18 @@
 #pragma once
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "screens/decorate/decorate_table.h"
 #include "shell/screen.h"
-#include "support/test_game.h"
+#include "support/player/player.h"
 
 namespace whisk {
 
 class Decorating : public TestGame {
 public:
     explicit Decorating(Label label, TestOptions options = {}) : TestGame(std::move(options)) {
-        visit(label);
+        start(label);
     }
 
     GameRoot& root() { return game().root(); }
@@ -21,9 +22,14 @@ public:
     Node& item(int number) { return view().child(fmt::format("panMc.pann.gg{}", number)); }
     Clip& layer(std::string_view path) { return view().child("decoMc").child<Clip>(path); }
 
+    /// Gets through the start-up first.
+    void start(Label label) {
+        EXPECT_TRUE(Player(*this).playTo(Label::playpage));
+        visit(label);
+    }
+
     /// Returns once the galleries have flown in.
     void visit(Label label) {
-        advance(100);
         root().jumpTo(label);
         advance(1500);
     }
