@@ -99,6 +99,9 @@ TEST_F(WaffleChain, OnlyTheCleanKnifeDipsAndOnlyTheLoadedOneSpreads) {
 
     ASSERT_TRUE(player.playUntil([&] { return waffle.currentFrame() == 4; })) << player.trouble();
     const Milliseconds ended = game.now();
+    game.fake().ads.offerEverything();
+    ASSERT_TRUE(game.advanceUntil([&] { return root.preloaderActive; })) << "the interstitial is asked for";
+    EXPECT_NEAR(game.now() - ended, 1000, 150);
     ASSERT_TRUE(game.advanceUntil([&] { return root.currentLabel() == Label::bg17; }));
     EXPECT_NEAR(game.now() - ended, 2000, 150);
     EXPECT_FALSE(root.display().child<Clip>("fade").playing());
