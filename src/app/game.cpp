@@ -1,12 +1,11 @@
 #include "app/game.h"
 
-#include "app/screen_map.h"
 #include "runtime/stage.h"
-#include "shell/screen.h"
 
 namespace whisk {
 
-Game::Game(Stage& stage, Device& device) : root_(stage, device, makeScreen) {
+Game::Game(Stage& stage, Device& device, GameRoot::ScreenMaker screens)
+    : root_(stage, device, std::move(screens)) {
     timeStepClips(stage.library());
 }
 

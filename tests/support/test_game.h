@@ -9,13 +9,14 @@ namespace whisk {
 class TestGame : public TestStage {
 public:
     /// The game is built, and its first frame is still to come.
-    explicit TestGame(TestOptions options = {});
+    explicit TestGame(TestOptions options = {}, GameRoot::ScreenMaker screens = makeScreen);
 
     Game& game() { return *game_; }
     /// Closes the game and starts it again on the same files and fakes.
     void restart();
 
 private:
+    GameRoot::ScreenMaker screens_;
     std::optional<Game> game_;
 };
 

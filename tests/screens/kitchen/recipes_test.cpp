@@ -1,0 +1,161 @@
+// Plays each kitchen from its card by following the hints. A row that names a missing child, frame or step
+// throws when it fires, so seeing every row fire holds the tables against the artwork.
+#include "screens/kitchen/recipes/recipes.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "screens/kitchen/kitchen_screen.h"
+#include "support/clip_tables.h"
+#include "support/player/player.h"
+#include "support/player/sight.h"
+
+namespace whisk {
+namespace {
+
+using testing::IsEmpty;
+
+/// The offers of one stage after another: "5: 47 14 39/14" is stage 5 with hint frames 47 and 14, then 39
+/// while the cursor shows frame 14.
+using Chain = std::vector<std::string>;
+
+struct Course {
+    int card;
+    Label kitchen;
+    Chain chain;
+};
+
+const std::vector<Course> courses{
+    {1,
+     Label::Lev5,
+     {
+         "1: 2 36/2 3 37/3",
+         "2: 4 36/4 5 37/5",
+         "3: 6 38/6 7 38/7 8 38/8 9 38/9",
+         "4: 10 38/10 11 38/11 12 38/12 13 38/13",
+         "5: 47 14 39/14 48 49 50 14/35",
+         "6: 15 40/15 16 40/16",
+         "7: 17 36/17 18 37/18",
+         "8: 19 36/19 20 37/20",
+         "9: 21 41/21 22 41/22 23 41/23",
+         "10: 24 42/24 25 42/25 24 42/24",
+         "11: 51 26 43/26 52 53 54 55 56 63/36",
+         "12: 27 36/27 28 37/28",
+         "13: 57 29 67/29 58 59 60 61 62 63/37 69 63/38",
+         "14: 30 65/30 31 66/31 1",
+     }},
+};
+
+/// Strikes each item, cursor frame, button and step of a recipe off a list as its row fires.
+class RowWatch {
+public:
+    explicit RowWatch(const KitchenRecipe& watched) : recipe(watched) {
+        for (PickRule& rule : recipe.picks) {
+            watch(rule.does, "pick of", rule.items,
+                  [](Kitchen& kitchen) { return kitchen.part(Kitchen::pickedItem).name(); });
+        }
+        for (DropRule& rule : recipe.drops) {
+            watch(rule.does, "drop of", rule.carried,
+                  [](Kitchen& kitchen) { return kitchen.cursor().frame(); });
+        }
+        for (ButtonRule& rule : recipe.buttons) {
+            if (rule.hints.empty()) {
+                watch(rule.does, "button", std::vector{rule.name}, [&rule](Kitchen&) { return rule.name; });
+            } else {
+                watch(rule.does, rule.name, rule.hints,
+                      [](Kitchen& kitchen) { return kitchen.arrow().currentFrame(); });
+            }
+        }
+        for (StepRule& rule : recipe.steps) {
+            watch(rule.does, "step", std::vector{rule.step.value()},
+                  [&rule](Kitchen&) { return rule.step.value(); });
+        }
+    }
+
+    KitchenRecipe recipe;
+    std::set<std::string> unfired;
+
+private:
+    template <class Keys, class KeyNow>
+    void watch(Script& script, std::string_view kind, const Keys& keys, KeyNow keyNow) {
+        for (const auto& key : keys) {
+            EXPECT_TRUE(unfired.insert(fmt::format("{} {}", kind, key)).second)
+                << kind << " " << key << " twice";
+        }
+        script.insert(script.begin(), [=, this](Kitchen& kitchen) {
+            unfired.erase(fmt::format("{} {}", kind, keyNow(kitchen)));
+        });
+    }
+};
+
+void noteOffer(Clip& view, const KitchenRecipe& recipe, Chain& chain) {
+    const std::string stage = fmt::format("{}:", view.clip(recipe.kitchenClip).currentFrame());
+    if (chain.empty() || !chain.back().starts_with(stage)) {
+        chain.push_back(stage);
+    }
+    chain.back() += fmt::format(" {}", view.clip("arrow").currentFrame());
+    if (const int carried = view.clip("dragMc").currentFrame(); carried != CarriedCursor::nothing) {
+        chain.back() += fmt::format("/{}", carried);
+    }
+}
+
+void expectLargeTarget(Stage& stage) {
+    // A little under 120, since a thing may be offered just before its zoom has ended.
+    constexpr double leastSide = 115;
+    const std::optional<Point> tip = hintTip(stage);
+    if (tip && stage.pointer().dragged() == nullptr) {
+        const Node& target = *stage.targetAt(*tip);
+        const Rect box = target.stageBounds();
+        EXPECT_GE(std::min(box.width, box.height), leastSide) << target.name();
+    }
+}
+
+class Kitchens : public testing::TestWithParam<Course> {
+protected:
+    void cook(InputStyle style) {
+        const Course& course = GetParam();
+        RowWatch rows(*findKitchen(course.kitchen));
+        TestGame game({}, [&](GameRoot& root, Label label) -> std::unique_ptr<Screen> {
+            return label == course.kitchen ? std::make_unique<KitchenScreen>(root, rows.recipe)
+                                           : makeScreen(root, label);
+        });
+        GameRoot& root = game.game().root();
+        Player player(game, style);
+        ASSERT_TRUE(player.playTo(Label::playpage)) << player.trouble();
+        root.levNum = course.card;
+        ASSERT_TRUE(player.playTo(course.kitchen)) << player.trouble();
+
+        Chain chain;
+        player.onOffer = [&](const Move&) {
+            noteOffer(root.screen()->view(), rows.recipe, chain);
+            expectLargeTarget(game.stage());
+        };
+        EXPECT_TRUE(player.playTo(rows.recipe.next)) << player.trouble();
+        EXPECT_EQ(chain, course.chain);
+        EXPECT_THAT(rows.unfired, IsEmpty());
+    }
+};
+
+TEST_P(Kitchens, AreCookedThroughEveryRowByADraggingFinger) {
+    cook(InputStyle::touch);
+}
+
+TEST_P(Kitchens, AreCookedThroughEveryRowByTaps) {
+    cook(InputStyle::taps);
+}
+
+TEST_P(Kitchens, AreCookedThroughEveryRowByAMouse) {
+    cook(InputStyle::mouse);
+}
+
+TEST_P(Kitchens, HaveAMovingPictureForEverySegment) {
+    EXPECT_THAT(clipTableFaults(findKitchen(GetParam().kitchen)->clips), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Kitchens, testing::ValuesIn(courses),
+                         [](const auto& test) { return std::string(nameOf(test.param.kitchen)); });
+
+}  // namespace
+}  // namespace whisk
