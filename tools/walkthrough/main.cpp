@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "support/consent_player.h"
 #include "support/player/player.h"
 #include "support/sample_promotion.h"
 
@@ -53,8 +54,13 @@ bool isMenu(Label label) {
     return label == Label::playpage || label == Label::levelpage;
 }
 
+void serveSamples(FakeDevice& fake) {
+    serveSampleConsent(fake);
+    serveSamplePromotion(fake);
+}
+
 int walk(const Options& options) {
-    TestGame game({.prepare = serveSamplePromotion});
+    TestGame game({.sampleAds = true, .prepare = serveSamples});
     GameRoot& root = game.game().root();
     Player player(game, options.input);
     const auto giveUp = [&] {
@@ -64,6 +70,9 @@ int walk(const Options& options) {
         return 1;
     };
 
+    if (!answerSamplePopup(game)) {
+        throw std::runtime_error("the consent popup did not come");
+    }
     if (!player.playTo(Label::playpage)) {
         return giveUp();
     }
