@@ -17,10 +17,17 @@ add_compile_options(-Wall -Wextra -Wpedantic $<$<BOOL:${WHISK_WARNINGS_ARE_ERROR
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let all checkouts on one machine share the cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# One header is precompiled for all targets, which therefore must agree on this flag.
+add_compile_options(-pthread)
+set(COMMON_HEADERS <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+                   <string> <variant> <vector> <fmt/core.h>)

@@ -8,6 +8,7 @@
 #include "screens/kitchen/recipes/recipes.h"
 #include "screens/shop/checkout_screen.h"
 #include "screens/shop/shop_screen.h"
+#include "shell/game_root.h"
 #include "shell/interlude_screen.h"
 #include "shell/level_select_screen.h"
 #include "shell/startup_screen.h"
@@ -46,6 +47,17 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
         default:
             return nullptr;
     }
+}
+
+ScreenArtwork artworkOfScreen(const GameRoot& root, Label label) {
+    if (const ShopCopy* shop = findShop(label)) {
+        return artworkOf(*shop);
+    }
+    if (const CheckoutCopy* checkout = findCheckout(label)) {
+        return artworkOf(*checkout);
+    }
+    return label == Label::empty ? InterludeScreen::artworkFor(root.levNum)
+                                 : ScreenArtwork{std::string(nameOf(label))};
 }
 
 void timeStepClips(Library& library) {

@@ -33,6 +33,12 @@ std::shared_ptr<Clip> Library::make(std::string_view symbol, const Parameters& p
     return clip;
 }
 
+std::shared_ptr<Clip> Library::makeBare(std::string_view symbol, const Parameters& parameters) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&bare_, [](bool* bare) { *bare = false; });
+    bare_ = true;
+    return make(symbol, parameters);
+}
+
 Clip& Library::addClip(Node& parent, std::string_view symbol, const Parameters& parameters) {
     const auto clip = make(symbol, parameters);
     parent.addChild(clip);
@@ -69,7 +75,7 @@ void Library::runBindings(Clip& clip) const {
     // Gathered first, since a set-up may bind further symbols.
     std::vector<std::shared_ptr<Binding>> matching;
     for (const auto& binding : bindings_) {
-        if (binding->active && binding->symbol == clip.symbol()) {
+        if (!bare_ && binding->active && binding->symbol == clip.symbol()) {
             matching.push_back(binding);
         }
     }

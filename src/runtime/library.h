@@ -23,6 +23,8 @@ public:
 
     /// A new clip on its first frame, named after its symbol. A missing or broken one is an ArtworkError.
     std::shared_ptr<Clip> make(std::string_view symbol, const Parameters& parameters = {});
+    /// The same without any code behind it or the clips inside it.
+    std::shared_ptr<Clip> makeBare(std::string_view symbol, const Parameters& parameters);
     /// Makes a clip on top of the children of `parent`.
     Clip& addClip(Node& parent, std::string_view symbol, const Parameters& parameters = {});
     std::shared_ptr<Picture> picture(std::string_view name, const Parameters& parameters = {});
@@ -57,6 +59,7 @@ private:
     std::multimap<std::string, const Element*, std::less<>> templates_;
     std::map<std::string, Parameters, std::less<>> parameters_;
     std::vector<std::shared_ptr<Binding>> bindings_;
+    bool bare_ = false;
     Expander expander_;
 };
 

@@ -170,6 +170,8 @@ protected:
     virtual Rect ownBounds() const { return {}; }
     /// Draws the node itself, inside `ownBounds`.
     virtual void paint(Canvas& /*canvas*/) const {}
+    /// A warning that `paint` is coming, in this frame if urgent, so that slow work can start elsewhere.
+    virtual void prepare(Point /*rasterScale*/, bool /*urgent*/) const {}
     /// Says that `paint` or `ownBounds` would now give something else.
     void invalidate();
 

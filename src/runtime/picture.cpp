@@ -1,13 +1,17 @@
 #include "runtime/picture.h"
 
+#include "runtime/artwork/raster.h"
 #include "runtime/canvas.h"
 
 namespace whisk {
 
 void Picture::paint(Canvas& canvas) const {
-    const Point scale{canvas.rasterScale().x * fitting_.xx, canvas.rasterScale().y * fitting_.yy};
-    const Raster& raster = store_.raster(drawing_, scale);
+    const Raster& raster = store_.raster(*drawing_, fitted(canvas.rasterScale()));
     canvas.drawImage(raster.image, fitting_.apply(raster.place));
+}
+
+void Picture::prepare(Point rasterScale, bool urgent) const {
+    store_.prepare(*drawing_, fitted(rasterScale), urgent);
 }
 
 }  // namespace whisk

@@ -9,18 +9,22 @@ namespace whisk {
 class Picture : public Node {
 public:
     /// `fitting` scales and moves the drawing inside the node, leaving the node's own scale at 1.
-    Picture(PictureStore& store, const PictureStore::Drawing& drawing, const Transform& fitting = {})
-        : store_(store), drawing_(drawing), fitting_(fitting) {}
+    Picture(PictureStore& store, std::shared_ptr<Drawing> drawing, const Transform& fitting = {})
+        : store_(store), drawing_(std::move(drawing)), fitting_(fitting) {}
 
     /// The picture's name, such as "goods/flour".
-    const std::string& art() const { return drawing_.name; }
+    const std::string& art() const { return drawing_->name(); }
 
 private:
-    Rect ownBounds() const override { return fitting_.apply(drawing_.box); }
+    Rect ownBounds() const override { return fitting_.apply(drawing_->box()); }
     void paint(Canvas& canvas) const override;
+    void prepare(Point rasterScale, bool urgent) const override;
+    Point fitted(Point rasterScale) const {
+        return {rasterScale.x * fitting_.xx, rasterScale.y * fitting_.yy};
+    }
 
     PictureStore& store_;
-    const PictureStore::Drawing& drawing_;
+    std::shared_ptr<Drawing> drawing_;
     Transform fitting_;
 };
 

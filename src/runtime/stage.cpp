@@ -120,6 +120,13 @@ std::vector<PixelRect> Stage::draw(const PixelView& target) {
     return drawn;
 }
 
+void Stage::prepare(std::string_view symbol, const Parameters& parameters) {
+    if (renderer_->hasDrawn()) {
+        prepared_ = library_->makeBare(symbol, parameters);
+        renderer_->prepare(*prepared_);
+    }
+}
+
 PixelRect Stage::windowRect() const {
     return renderer_->windowRect();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/artwork/parameters.h"
 #include "runtime/image.h"
 #include "runtime/node.h"
 #include "runtime/random.h"
@@ -43,6 +44,9 @@ public:
 
     /// Draws what changed since the last call, the stage stretched over `target`, and says where it drew.
     std::vector<PixelRect> draw(const PixelView& target);
+    /// Has the pictures of a clip that is about to be shown made in the background, and keeps them until the
+    /// next call. Does nothing while there is no window.
+    void prepare(std::string_view symbol, const Parameters& parameters);
     /// Makes the next `draw` draw everything, for a target that has lost its pixels.
     void redrawAll() { invalidate(); }
     /// The size of the last target; 1280 by 768 before the first.
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<Animator> animator_;
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<Renderer> renderer_;
+    std::shared_ptr<Node> prepared_;
     EventDispatcher ticks_;
     std::vector<Callback> deferred_;
     Milliseconds nextTick_;

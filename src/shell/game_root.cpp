@@ -1,5 +1,6 @@
 #include "shell/game_root.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/ad_break.h"
@@ -21,6 +22,8 @@ namespace whisk {
 namespace {
 
 constexpr Milliseconds praiseLength = 1500;
+/// A new screen has its own pictures by then, and the next one's can be started on.
+constexpr Milliseconds settlingTime = 600;
 constexpr int endlessLoops = 1000;
 constexpr int loopsAfterInterruption = 10;
 constexpr int mixerLoops = 10;
@@ -31,13 +34,13 @@ void showToggle(Clip& toggle, bool off) {
 
 }  // namespace
 
-GameRoot::GameRoot(Stage& stage, Device& device, ScreenMaker makeScreen)
+GameRoot::GameRoot(Stage& stage, Device& device, ScreenMap screens)
     : sharedobj(openSaveStore(device.stores)),
       device_(device),
       scope_(stage),
       services_(std::make_unique<Services>(*this)),
       view_(stage.library().addClip(stage, "GameRoot")),
-      makeScreen_(std::move(makeScreen)) {
+      screens_(screens) {
     const auto wire = [this](std::string_view name, EventType type, auto handler) {
         view_.child(name).makeButton();
         scope_.listen(view_.child(name), type, this, handler);
@@ -81,7 +84,17 @@ void GameRoot::enter(Label label) {
     moreBtn().hide();
     homebt().hide();
     view_.child("toggles").setVisible(label != Label::startup);
-    screen_ = makeScreen_(*this, label);
+    screen_ = screens_.make(*this, label);
+    if (screen_) {
+        screen_->scope_.after(settlingTime, [this] { prepareNextScreen(); });
+    }
+}
+
+void GameRoot::prepareNextScreen() {
+    const ScreenArtwork next = screens_.artworkOf(*this, likelyAfter(label_, levNum));
+    if (std::ranges::count(stage().library().clipNames(), next.symbol) > 0) {  // TEMP
+        stage().prepare(next.symbol, next.parameters);
+    }
 }
 
 void GameRoot::playSound(Sound sound) {

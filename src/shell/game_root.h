@@ -2,7 +2,6 @@
 // services that all screens share.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,10 +18,14 @@ class Store;
 
 class GameRoot : public GameHost {
 public:
-    using ScreenMaker = std::function<std::unique_ptr<Screen>(GameRoot&, Label)>;
+    /// Which screen stands on which label, and what it will show.
+    struct ScreenMap {
+        std::unique_ptr<Screen> (*make)(GameRoot&, Label);
+        ScreenArtwork (*artworkOf)(const GameRoot&, Label);
+    };
 
     /// Starts the services and shows the start-up screen.
-    GameRoot(Stage& stage, Device& device, ScreenMaker makeScreen);
+    GameRoot(Stage& stage, Device& device, ScreenMap screens);
     ~GameRoot() override;
 
     Stage& stage() override { return scope_.stage(); }
@@ -93,6 +96,7 @@ public:
 
 private:
     void enter(Label label);
+    void prepareNextScreen();
     void mutefun1();
     void mutefun2();
 
@@ -100,7 +104,7 @@ private:
     Scope scope_;
     std::unique_ptr<Services> services_;
     Clip& view_;
-    ScreenMaker makeScreen_;
+    ScreenMap screens_;
     Label label_ = Label::startup;
     std::optional<Label> nextLabel_;
     std::unique_ptr<Screen> screen_;

@@ -5,8 +5,7 @@
 namespace whisk {
 
 InterludeScreen::InterludeScreen(GameRoot& root) : Screen(root) {
-    const int finishedRecipe = root_.levNum - 1;
-    Clip& interlude = open("Symbol4copy8_1795", {{"recipe", std::to_string(finishedRecipe)}});
+    Clip& interlude = open(artworkFor(root_.levNum - 1));
     interlude.setFrameScript(interlude.totalFrames(), [this] { root_.jumpTo(Label::levelpage); });
 }
 

@@ -8,6 +8,11 @@ namespace whisk {
 class InterludeScreen : public Screen {
 public:
     explicit InterludeScreen(GameRoot& root);
+
+    /// It cheers the dish of that recipe.
+    static ScreenArtwork artworkFor(int recipe) {
+        return {"Symbol4copy8_1795", {{"recipe", std::to_string(recipe)}}};
+    }
 };
 
 }  // namespace whisk

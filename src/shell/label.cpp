@@ -27,6 +27,17 @@ std::string_view nameOf(Label label) {
     return names[static_cast<std::size_t>(label)];
 }
 
+Label likelyAfter(Label label, int levNum) {
+    if (label == Label::levelpage) {
+        return shopOfRecipe.at(levNum - 1);
+    }
+    if (label == Label::empty || label == Label::deco5) {
+        return label == Label::empty ? Label::levelpage : Label::playpage;
+    }
+    const auto next = static_cast<Label>(static_cast<int>(label) + 1);
+    return std::ranges::find(shopOfRecipe, next) != shopOfRecipe.end() ? Label::empty : next;
+}
+
 std::optional<Label> labelNamed(std::string_view name) {
     const auto* found = std::ranges::find(names, name);
     return found != names.end() ? std::optional(static_cast<Label>(found - names.begin())) : std::nullopt;

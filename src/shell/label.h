@@ -5,8 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/artwork/parameters.h"
+
 namespace whisk {
 
+/// Each recipe's screens stand in the order in which they are played.
 // clang-format off
 enum class Label {
     startup, playpage, levelpage, empty,
@@ -24,10 +27,19 @@ enum class Label {
 std::string_view nameOf(Label label);
 std::optional<Label> labelNamed(std::string_view name);
 
+/// A screen's clip and its parameters.
+struct ScreenArtwork {
+    std::string symbol;
+    Parameters parameters;
+};
+
 inline constexpr int recipeCount = 7;
 
 /// Where each card leads, from card 1 on.
 inline constexpr std::array<Label, recipeCount> shopOfRecipe{
     Label::purch5, Label::purch3, Label::purch1, Label::bg21, Label::bg11, Label::purch7, Label::purch9};
+
+/// The screen that a player who goes straight on comes to next, while `levNum` is the current card.
+Label likelyAfter(Label label, int levNum);
 
 }  // namespace whisk

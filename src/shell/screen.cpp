@@ -15,8 +15,8 @@ Screen::~Screen() {
     }
 }
 
-Clip& Screen::open(std::string_view symbol, const Parameters& parameters) {
-    view_ = root_.stage().library().make(symbol, parameters);
+Clip& Screen::open(const ScreenArtwork& artwork) {
+    view_ = root_.stage().library().make(artwork.symbol, artwork.parameters);
     root_.display().child("screen").addChild(view_);
     return *view_;
 }

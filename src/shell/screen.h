@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "runtime/artwork/parameters.h"
 #include "runtime/clip.h"
 #include "runtime/scope.h"
+#include "shell/label.h"
 
 namespace whisk {
 
@@ -23,7 +23,8 @@ public:
 
 protected:
     /// Puts the screen's clip on the stage. Bind the symbols inside it first.
-    Clip& open(std::string_view symbol, const Parameters& parameters = {});
+    Clip& open(const ScreenArtwork& artwork);
+    Clip& open(std::string_view symbol) { return open({std::string(symbol), {}}); }
 
     GameRoot& root_;
     Scope scope_;

@@ -9,6 +9,7 @@
 #include "platform/image_coding.h"
 #include "platform/sample/sample_games.h"
 #include "runtime/artwork/picture_store.h"
+#include "runtime/artwork/raster.h"
 
 namespace whisk {
 namespace {
@@ -197,9 +198,8 @@ ServerAnswer SamplePromotionSite::picture(const std::string& id) {
     if (!pictures_) {
         pictures_ = std::make_unique<PictureStore>(assets_);
     }
-    const auto& drawing = pictures_->drawing(upload->art, upload->parameters);
-    const Image image = pictures_->raster(drawing, {upload->scale, upload->scale}).image;
-    pictures_->endFrame({});  // an empty window has no budget for rasters
+    const auto drawing = pictures_->drawing(upload->art, upload->parameters);
+    const Image image = pictures_->raster(*drawing, {upload->scale, upload->scale}).image;
     if (id.ends_with(".jpg")) {
         return {.contentType = "image/jpeg", .body = encodeJpeg(image)};
     }

@@ -175,9 +175,9 @@ ClipReader::Maker ClipReader::readPicture(Attributes& attributes) const {
     const std::string art = Attributes::required(attributes.text("art"), "art");
     const auto size = attributes.pair("fit");
     const std::string anchor = attributes.text("anchor").value_or("");
-    const PictureStore::Drawing& drawing = store.drawing(art, attributes.takeRest());
-    const Transform fitting = fittingOf(drawing.box, size, anchor);
-    return [&store, &drawing, fitting] { return std::make_shared<Picture>(store, drawing, fitting); };
+    const auto drawing = store.drawing(art, attributes.takeRest());
+    const Transform fitting = fittingOf(drawing->box(), size, anchor);
+    return [&store, drawing, fitting] { return std::make_shared<Picture>(store, drawing, fitting); };
 }
 
 ClipReader::Maker ClipReader::readPlace(const Expanded& element, Attributes& attributes,

@@ -1,96 +1,116 @@
 #include "runtime/artwork/picture_store.h"
 
-#include <fmt/core.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
-#include "runtime/drawing/cairo_surface.h"
+#include "runtime/artwork/raster.h"
 
 namespace whisk {
 namespace {
 
 /// The rasters together may be this many times as large as the window.
 constexpr std::size_t budgetInWindows = 6;
-constexpr double longestSide = 8192;
-constexpr double scaleSteps = 10000;
-
-struct GlibDeleter {
-    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
-    void operator()(GError* error) const { g_error_free(error); }
-};
-
-[[noreturn]] void raise(GError* error) {
-    const std::unique_ptr<GError, GlibDeleter> owned(error);
-    throw ArtworkError(owned ? owned->message : "the picture cannot be drawn");
-}
-
-std::size_t bytesOf(const Raster& raster) {
-    return raster.image.pixels.size() * sizeof(std::uint32_t);
-}
+/// Products that differ in their last bits share a raster.
+constexpr double sameScale = 1e-6;
 
 }  // namespace
 
-Raster rasterise(const std::string& svg, const Rect& box, Point scale) {
-    scale = {std::min(scale.x, longestSide / box.width), std::min(scale.y, longestSide / box.height)};
-    const PixelRect pixels = PixelRect::covering(Transform::of({}, scale).apply(box));
-    if (pixels.toRect().empty()) {
-        return {};
-    }
-    Raster raster{.image = Image::filled(pixels.width, pixels.height),
-                  .place = Transform::of({}, {1 / scale.x, 1 / scale.y}).apply(pixels.toRect())};
-    const std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-        raster.place.x, raster.place.y, raster.place.width, raster.place.height, svg);
-
-    GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, GlibDeleter> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
-    const RsvgRectangle viewport{0, 0, double(pixels.width), double(pixels.height)};
-    const CairoContext cairo = contextOver(raster.image.view());
-    if (!handle || rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error) == FALSE) {
-        raise(error);
-    }
-    return raster;
+std::size_t Drawing::bytesOf(const Size& size) const {
+    return static_cast<std::size_t>(box_.width * size.scale.x * box_.height * size.scale.y) *
+           sizeof(std::uint32_t);
 }
 
-const PictureStore::Drawing& PictureStore::drawing(std::string_view name, const Parameters& parameters) {
-    std::pair key{std::string(name), parameters};
-    auto found = drawings_.find(key);
-    if (found == drawings_.end()) {
-        Drawing drawing{key.first, parameters, sheets_.boxOf(name, parameters)};
-        found = drawings_.emplace(std::move(key), std::move(drawing)).first;
+PictureStore::PictureStore(const std::filesystem::path& assets)
+    : sheets_(assets), workers_(std::make_unique<RasterWorkers>()) {}
+
+PictureStore::~PictureStore() = default;
+
+std::shared_ptr<Drawing> PictureStore::drawing(std::string_view name, const Parameters& parameters) {
+    std::weak_ptr<Drawing>& known = drawings_[{std::string(name), parameters}];
+    auto drawing = known.lock();
+    if (!drawing) {
+        drawing = std::make_shared<Drawing>(std::string(name), parameters, sheets_.boxOf(name, parameters));
+        known = drawing;
     }
-    return found->second;
+    return drawing;
 }
 
-const Raster& PictureStore::raster(const Drawing& drawing, Point scale) {
-    const Key key{&drawing, std::lround(scale.x * scaleSteps), std::lround(scale.y * scaleSteps)};
-    if (const auto found = entries_.find(key); found != entries_.end()) {
-        byAge_.splice(byAge_.end(), byAge_, found->second);
-        byAge_.back().lastUse = frame_;
-        return byAge_.back().raster;
+Drawing::Size& PictureStore::sizeOf(Drawing& drawing, Point scale) {
+    for (Drawing::Size& size : drawing.sizes_) {
+        if (distance(size.scale, scale) < sameScale) {
+            return size;
+        }
     }
-    try {
-        const std::string svg = sheets_.compose(drawing.name, drawing.parameters);
-        byAge_.push_back({key, rasterise(svg, drawing.box, scale), frame_});
-    } catch (const ArtworkError& error) {
-        throw ArtworkError(drawing.name + ": " + error.what());
+    // Copies, since the drawing may be gone before a worker is done.
+    auto work = [&sheets = sheets_, name = drawing.name_, parameters = drawing.parameters_,
+                 box = drawing.box_, scale] {
+        try {
+            return rasterise(sheets.compose(name, parameters), box, scale);
+        } catch (const ArtworkError& error) {
+            throw ArtworkError(name + ": " + error.what());
+        }
+    };
+    grown_ = true;
+    drawing.sizes_.push_back(
+        {.scale = scale, .job = std::make_shared<RasterJob>(std::move(work)), .lastUse = frame_});
+    return drawing.sizes_.back();
+}
+
+void PictureStore::prepare(Drawing& drawing, Point scale, bool urgent) {
+    Drawing::Size& size = sizeOf(drawing, scale);
+    if (!std::exchange(urgent ? size.hurried : size.queued, true)) {
+        workers_->add(size.job, urgent);
     }
-    entries_.emplace(key, std::prev(byAge_.end()));
-    bytes_ += bytesOf(byAge_.back().raster);
-    return byAge_.back().raster;
+}
+
+const Raster& PictureStore::raster(Drawing& drawing, Point scale) {
+    Drawing::Size& size = sizeOf(drawing, scale);
+    size.lastUse = frame_;
+    return size.job->result();
+}
+
+std::size_t PictureStore::bytes() const {
+    std::size_t sum = 0;
+    for (const auto& entry : drawings_) {
+        if (const auto drawing = entry.second.lock()) {
+            for (const Drawing::Size& size : drawing->sizes_) {
+                sum += drawing->bytesOf(size);
+            }
+        }
+    }
+    return sum;
 }
 
 void PictureStore::endFrame(const PixelRect& window) {
-    const std::size_t budget = budgetInWindows * sizeof(std::uint32_t) * window.width * window.height;
-    while (bytes_ > budget && byAge_.front().lastUse != frame_) {
-        bytes_ -= bytesOf(byAge_.front().raster);
-        entries_.erase(byAge_.front().key);
-        byAge_.pop_front();
+    if (std::exchange(grown_, false)) {
+        std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
+        trimTo(budgetInWindows * sizeof(std::uint32_t) * window.width * window.height);
     }
     ++frame_;
+}
+
+void PictureStore::trimTo(std::size_t budget) {
+    std::size_t held = bytes();
+    if (held <= budget) {
+        return;
+    }
+    std::multimap<std::uint64_t, std::pair<std::shared_ptr<Drawing>, const RasterJob*>> byAge;
+    for (const auto& entry : drawings_) {
+        const auto drawing = entry.second.lock();
+        for (const Drawing::Size& size : drawing->sizes_) {
+            byAge.emplace(size.lastUse, std::pair(drawing, size.job.get()));
+        }
+    }
+    for (const auto& [lastUse, owned] : byAge) {
+        if (held <= budget || lastUse == frame_) {
+            return;
+        }
+        auto& sizes = owned.first->sizes_;
+        const auto oldest =
+            std::ranges::find(sizes, owned.second, [](const auto& size) { return size.job.get(); });
+        held -= owned.first->bytesOf(*oldest);
+        sizes.erase(oldest);
+    }
 }
 
 }  // namespace whisk

@@ -1,65 +1,74 @@
-// The pictures in use and their rasters, kept within a budget by dropping those unused for longest.
+// The pictures in use and their rasters. A raster goes with the last clip that can show it, or sooner when
+// all of them together outgrow the budget.
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "runtime/artwork/sheets.h"
-#include "runtime/image.h"
 
 namespace whisk {
 
-/// A picture's pixels, and the part of the picture's own coordinates that they cover.
-struct Raster {
-    Image image;
-    Rect place;
-};
+struct Raster;
+class RasterJob;
+class RasterWorkers;
 
-/// Renders SVG content: the part `box` of it, at `scale` pixels to a unit, with the origin on a whole pixel.
-Raster rasterise(const std::string& svg, const Rect& box, Point scale);
+/// One picture with one set of parameters.
+class Drawing {
+public:
+    Drawing(std::string name, Parameters parameters, const Rect& box)
+        : name_(std::move(name)), parameters_(std::move(parameters)), box_(box) {}
+
+    const std::string& name() const { return name_; }
+    const Rect& box() const { return box_; }
+
+private:
+    friend class PictureStore;
+
+    struct Size {
+        Point scale;
+        std::shared_ptr<RasterJob> job;
+        std::uint64_t lastUse = 0;
+        bool queued = false;
+        bool hurried = false;
+    };
+
+    std::size_t bytesOf(const Size& size) const;
+
+    std::string name_;
+    Parameters parameters_;
+    Rect box_;
+    std::vector<Size> sizes_;
+};
 
 class PictureStore {
 public:
-    /// One picture with one set of parameters. It lives as long as the store.
-    struct Drawing {
-        std::string name;
-        Parameters parameters;
-        Rect box;
-    };
-
-    explicit PictureStore(const std::filesystem::path& assets) : sheets_(assets) {}
+    explicit PictureStore(const std::filesystem::path& assets);
+    ~PictureStore();
 
     Sheets& sheets() { return sheets_; }
-    const Drawing& drawing(std::string_view name, const Parameters& parameters);
-    /// Valid until `endFrame`.
-    const Raster& raster(const Drawing& drawing, Point scale);
+    std::shared_ptr<Drawing> drawing(std::string_view name, const Parameters& parameters);
 
-    /// Drops rasters, but none of this frame, until the rest fit the budget for a window of that size.
+    /// Has the raster made in the background; an urgent one is wanted for this very frame.
+    void prepare(Drawing& drawing, Point scale, bool urgent);
+    /// Valid until `endFrame`.
+    const Raster& raster(Drawing& drawing, Point scale);
+
+    /// Drops the longest unused rasters, but none of this frame, until the rest fit a window of that size.
     void endFrame(const PixelRect& window);
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const;
 
 private:
-    struct Key {
-        const Drawing* drawing;
-        long scaleX;  // in ten-thousandths, so that sums that differ in their last bits share a raster
-        long scaleY;
-
-        friend auto operator<=>(const Key&, const Key&) = default;
-    };
-    struct Entry {
-        Key key;
-        Raster raster;
-        std::uint64_t lastUse;
-    };
+    Drawing::Size& sizeOf(Drawing& drawing, Point scale);
+    void trimTo(std::size_t budget);
 
     Sheets sheets_;
-    std::map<std::pair<std::string, Parameters>, Drawing> drawings_;
-    std::list<Entry> byAge_;  ///< the longest unused first
-    std::map<Key, std::list<Entry>::iterator> entries_;
-    std::size_t bytes_ = 0;
+    std::map<std::pair<std::string, Parameters>, std::weak_ptr<Drawing>> drawings_;
     std::uint64_t frame_ = 0;
+    bool grown_ = false;  ///< since the budget was last checked
+    std::unique_ptr<RasterWorkers> workers_;
 };
 
 }  // namespace whisk

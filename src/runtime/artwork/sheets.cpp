@@ -16,7 +16,12 @@ Rect pageOf(const Element& svg) {
 }  // namespace
 
 Sheets::Sheets(std::filesystem::path assets)
-    : assets_(std::move(assets)), expander_([this](std::string_view name) { return findTemplate(name); }) {}
+    : assets_(std::move(assets)), expander_([this](std::string_view name) { return findTemplate(name); }) {
+    std::error_code noSets;
+    for (const auto& set : std::filesystem::directory_iterator(assets_ / "sets", noSets)) {
+        sets_.insert(set.path().filename().string());
+    }
+}
 
 Rect Sheets::boxOf(std::string_view name, const Parameters& parameters) {
     return find(name, parameters).box;
@@ -33,6 +38,7 @@ std::string Sheets::compose(std::string_view name, const Parameters& parameters)
 }
 
 std::vector<std::string> Sheets::pictureNames() {
+    const std::lock_guard lock(mutex_);
     loadAllSheets();
     std::vector<std::string> names;
     for (const auto& [sheetName, document] : sheets_) {
@@ -51,7 +57,7 @@ Sheets::Source Sheets::find(std::string_view name, Parameters parameters) {
         throw ArtworkError("'" + std::string(name) + "' is not a picture's name");
     }
     const std::string_view sheetName = name.substr(0, slash);
-    if (!sheets_.contains(sheetName) && std::filesystem::is_directory(assets_ / "sets" / sheetName)) {
+    if (sets_.contains(sheetName)) {
         // The sets are large and each picture is read about once, so their files are not kept.
         const auto document =
             std::make_shared<const Document>(assets_ / "sets" / (std::string(name) + ".svg"));
@@ -85,6 +91,7 @@ Sheets::Source Sheets::find(std::string_view name, Parameters parameters) {
 }
 
 const std::shared_ptr<const Document>& Sheets::sheet(std::string_view name) {
+    const std::lock_guard lock(mutex_);
     auto found = sheets_.find(name);
     if (found == sheets_.end()) {
         auto document = std::make_shared<const Document>(assets_ / "art" / (std::string(name) + ".svg"));
@@ -104,6 +111,7 @@ void Sheets::loadAllSheets() {
 }
 
 const Element* Sheets::findTemplate(std::string_view name) {
+    const std::lock_guard lock(mutex_);
     const auto amongLoaded = [&]() -> const Element* {
         for (const auto& entry : sheets_) {
             if (const Element* found = entry.second->find("template", "name", name)) {

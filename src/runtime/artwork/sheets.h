@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 namespace whisk {
 
+/// Several threads may use it at once: a sheet never changes after it has been read.
 class Sheets {
 public:
     explicit Sheets(std::filesystem::path assets);
@@ -45,6 +48,8 @@ private:
     const Element* findTemplate(std::string_view name);
 
     std::filesystem::path assets_;
+    std::set<std::string, std::less<>> sets_;
+    std::recursive_mutex mutex_;  ///< guards the list of sheets
     std::map<std::string, std::shared_ptr<const Document>, std::less<>> sheets_;
     Expander expander_;
 };

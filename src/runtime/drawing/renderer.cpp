@@ -9,6 +9,9 @@
 namespace whisk {
 namespace {
 
+/// Pictures this near, in stage pixels, may soon slide into view.
+constexpr double lookAhead = 320;
+
 Rect wholePixels(const Rect& rect) {
     return PixelRect::covering(rect).toRect();
 }
@@ -53,11 +56,12 @@ private:
 
 std::vector<PixelRect> Renderer::draw(Node& root, const PixelView& target) {
     root.change(window_, {0, 0, target.width, target.height});
+    hasDrawn_ = true;
     damage_.clear();
     if (root.drawn_.changed) {
         damage(window_.toRect());
     }
-    const Point scale{target.width / stageRect.width, target.height / stageRect.height};
+    const Point scale = windowScale();
     update(root, {.transform = Transform::of({}, scale), .rasterScale = scale, .limit = window_.toRect()});
 
     std::vector<PixelRect> painted;
@@ -97,9 +101,7 @@ void Renderer::update(Node& node, const Inherited& above) {
 
 Rect Renderer::measure(Node& node, const Inherited& above, bool changed) {
     Node::Drawn& drawn = node.drawn_;
-    const Point ownScale = node.heldRasterScale_.value_or(node.scale_);
-    drawn.rasterScale = {above.rasterScale.x * std::abs(ownScale.x),
-                         above.rasterScale.y * std::abs(ownScale.y)};
+    drawn.rasterScale = rasterScaleOf(node, above.rasterScale);
     if (!(node.visible_ || node.isMask_) || !(alphaOf(node) > 0) || !drawn.transform.invertible()) {
         return {};
     }
@@ -116,12 +118,36 @@ Rect Renderer::measure(Node& node, const Inherited& above, bool changed) {
     Rect area;
     if (const Rect own = node.ownBounds(); !own.empty()) {
         area = wholePixels(drawn.transform.apply(own).grown(overhang(drawn.transform, drawn.rasterScale)));
+        if (area.intersects(below.limit.grown(lookAhead * windowScale().x))) {
+            node.prepare(drawn.rasterScale, area.intersects(below.limit));
+        }
     }
     for (const auto& child : node.children_) {
         update(*child, below);
         area = area.united(child->drawn_.area);
     }
     return (node.window_ ? area.intersected(window) : area).grown(filterReach(node));
+}
+
+void Renderer::prepare(const Node& node) const {
+    prepare(node, {}, windowScale(), stageRect);
+}
+
+void Renderer::prepare(const Node& node, const Transform& above, Point rasterScale, const Rect& limit) {
+    const Transform transform = above * node.localTransform();
+    const Rect shown = node.window_ ? limit.intersected(transform.apply(*node.window_)) : limit;
+    rasterScale = rasterScaleOf(node, rasterScale);
+    if (transform.apply(node.ownBounds()).intersects(shown)) {
+        node.prepare(rasterScale, false);
+    }
+    for (const auto& child : node.children_) {
+        prepare(*child, transform, rasterScale, shown);
+    }
+}
+
+Point Renderer::rasterScaleOf(const Node& node, Point above) {
+    const Point own = node.heldRasterScale_.value_or(node.scale_);
+    return {above.x * std::abs(own.x), above.y * std::abs(own.y)};
 }
 
 void Renderer::damage(const Rect& area) {

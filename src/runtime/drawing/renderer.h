@@ -14,7 +14,11 @@ public:
     /// Answers with the rectangles that it painted; they do not overlap.
     std::vector<PixelRect> draw(Node& root, const PixelView& target);
 
+    /// Starts on the pictures that `node` would show if it stood on the stage, the hidden ones too.
+    void prepare(const Node& node) const;
+
     PixelRect windowRect() const { return window_; }
+    bool hasDrawn() const { return hasDrawn_; }
 
 private:
     /// What a node gets from those above it in the first pass.
@@ -29,6 +33,8 @@ private:
 
     void update(Node& node, const Inherited& above);
     Rect measure(Node& node, const Inherited& above, bool changed);
+    static void prepare(const Node& node, const Transform& above, Point rasterScale, const Rect& limit);
+    static Point rasterScaleOf(const Node& node, Point above);
     void damage(const Rect& area);
 
     void paint(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
@@ -40,10 +46,12 @@ private:
     /// An upright window is simply cut along whole pixels.
     static bool hasTurnedWindow(const Node& node) { return node.window_ && !node.drawn_.transform.upright(); }
     static bool needsLayer(const Node& node, double alpha);
+    Point windowScale() const { return {window_.width / stageRect.width, window_.height / stageRect.height}; }
     double filterScale() const { return window_.height / stageRect.height; }
     double filterReach(const Node& node) const;
 
     PixelRect window_ = PixelRect::covering(stageRect);
+    bool hasDrawn_ = false;
     std::vector<Rect> damage_;
 };
 

@@ -9,16 +9,16 @@ constexpr int pantryFrame = 2;
 constexpr Milliseconds pauseBeforeFinish = 500;
 constexpr Milliseconds finishLength = 1000;
 
-Parameters artworkOf(const CheckoutCopy& copy) {
-    return {{"game", std::string(copy.symbol)}, {"cart", std::string(copy.till.cart)}};
-}
-
 }  // namespace
+
+ScreenArtwork artworkOf(const CheckoutCopy& copy) {
+    return {"checkout", {{"game", std::string(copy.symbol)}, {"cart", std::string(copy.till.cart)}}};
+}
 
 CheckoutScreen::CheckoutScreen(GameRoot& root, const CheckoutCopy& copy)
     : Screen(root),
       copy_(copy),
-      mcc_(open("checkout", artworkOf(copy)).clip("mcc")),
+      mcc_(open(artworkOf(copy)).clip("mcc")),
       till_(root, scope_, mcc_, copy.till, [this] { goHome(); }) {
     root_.moreBtn().show();
 }

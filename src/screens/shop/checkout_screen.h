@@ -25,4 +25,6 @@ private:
     std::optional<Pantry> pantry_;
 };
 
+ScreenArtwork artworkOf(const CheckoutCopy& copy);
+
 }  // namespace whisk

@@ -27,13 +27,6 @@ constexpr double boughtAlpha = 0.58;
 constexpr double listGoneY = 1000;
 constexpr Point nextButtonPlace{1169, 660};
 
-Parameters artworkOf(const ShopCopy& copy) {
-    return {{"recipe", std::to_string(copy.recipe)},
-            {"storeY", std::to_string(copy.storeY)},
-            {"goodCount", std::to_string(copy.goodCount)},
-            {"nextButton", std::string(copy.nextButton)}};
-}
-
 /// None for a decoy.
 std::optional<int> entryOfGood(int number) {
     const auto* const group = std::ranges::lower_bound(lastGoodOfEntry, number);
@@ -45,11 +38,16 @@ std::optional<int> entryOfGood(int number) {
 
 }  // namespace
 
+ScreenArtwork artworkOf(const ShopCopy& copy) {
+    return {"shop",
+            {{"recipe", std::to_string(copy.recipe)},
+             {"storeY", std::to_string(copy.storeY)},
+             {"goodCount", std::to_string(copy.goodCount)},
+             {"nextButton", std::string(copy.nextButton)}}};
+}
+
 ShopScreen::ShopScreen(GameRoot& root, const ShopCopy& copy)
-    : Screen(root),
-      copy_(copy),
-      store_(open("shop", artworkOf(copy)).child("store")),
-      panel_(view().clip("panel")) {
+    : Screen(root), copy_(copy), store_(open(artworkOf(copy)).child("store")), panel_(view().clip("panel")) {
     root_.moreBtn().show();
     for (const bool forward : {false, true}) {
         Node& button = view().child(forward ? "bt2" : "bt1");

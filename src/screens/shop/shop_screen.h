@@ -52,4 +52,6 @@ private:
     std::vector<Handle> goodPresses_;
 };
 
+ScreenArtwork artworkOf(const ShopCopy& copy);
+
 }  // namespace whisk

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_map.h"
+#include "runtime/artwork/raster.h"
 #include "runtime/library.h"
 #include "support/test_stage.h"
 

@@ -80,7 +80,9 @@ TEST(PictureStore, StaysWithinItsBudget) {
                        R"(<symbol id="wall" viewBox="0 0 1280 768"><rect width="9" height="9"/></symbol>)");
     Image window = Image::filled(320, 192);
     for (int variant = 0; variant < 30; ++variant) {
-        art.stage().removeChildren();
+        for (const auto& older : art.stage().children()) {
+            older->hide();
+        }
         art.stage().addChild(
             art.stage().library().picture("test/wall", {{"variant", std::to_string(variant)}}));
         art.stage().draw(window.view());

@@ -1,0 +1,76 @@
+#include "runtime/artwork/raster.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+
+#include "runtime/artwork/error.h"
+#include "runtime/drawing/cairo_surface.h"
+
+namespace whisk {
+namespace {
+
+constexpr double longestSide = 8192;
+constexpr unsigned mostWorkers = 3;
+
+struct GlibDeleter {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+    void operator()(GError* error) const { g_error_free(error); }
+};
+
+[[noreturn]] void raise(GError* error) {
+    const std::unique_ptr<GError, GlibDeleter> owned(error);
+    throw ArtworkError(owned ? owned->message : "the picture cannot be drawn");
+}
+
+}  // namespace
+
+Raster rasterise(const std::string& svg, const Rect& box, Point scale) {
+    scale = {std::min(scale.x, longestSide / box.width), std::min(scale.y, longestSide / box.height)};
+    const PixelRect pixels = PixelRect::covering(Transform::of({}, scale).apply(box));
+    if (pixels.toRect().empty()) {
+        return {};
+    }
+    Raster raster{.image = Image::filled(pixels.width, pixels.height),
+                  .place = Transform::of({}, {1 / scale.x, 1 / scale.y}).apply(pixels.toRect())};
+    const std::string document = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+        raster.place.x, raster.place.y, raster.place.width, raster.place.height, svg);
+
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, GlibDeleter> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+    const RsvgRectangle viewport{0, 0, double(pixels.width), double(pixels.height)};
+    const CairoContext cairo = contextOver(raster.image.view());
+    if (!handle || rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error) == FALSE) {
+        raise(error);
+    }
+    return raster;
+}
+
+void RasterWorkers::add(const std::shared_ptr<RasterJob>& job, bool urgent) {
+    const std::lock_guard lock(mutex_);
+    queue_.insert(urgent ? queue_.begin() : queue_.end(), job);
+    if (threads_.empty()) {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
+        std::generate_n(std::back_inserter(threads_), count,
+                        [this] { return std::jthread([this](const std::stop_token& stop) { work(stop); }); });
+    }
+    wakeUp_.notify_one();
+}
+
+void RasterWorkers::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wakeUp_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+        const auto job = queue_.front().lock();
+        queue_.pop_front();
+        if (job) {
+            lock.unlock();
+            job->run();
+            lock.lock();
+        }
+    }
+}
+
+}  // namespace whisk
