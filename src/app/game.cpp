@@ -5,7 +5,7 @@
 namespace whisk {
 
 Game::Game(Stage& stage, Device& device, GameRoot::ScreenMaker screens)
-    : root_(stage, device, std::move(screens)) {
+    : root_(stage, device, {std::move(screens), artworkOfScreen}) {
     timeStepClips(stage.library());
 }
 

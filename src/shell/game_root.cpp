@@ -40,7 +40,7 @@ GameRoot::GameRoot(Stage& stage, Device& device, ScreenMap screens)
       scope_(stage),
       services_(std::make_unique<Services>(*this)),
       view_(stage.library().addClip(stage, "GameRoot")),
-      screens_(screens) {
+      screens_(std::move(screens)) {
     const auto wire = [this](std::string_view name, EventType type, auto handler) {
         view_.child(name).makeButton();
         scope_.listen(view_.child(name), type, this, handler);

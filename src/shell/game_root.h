@@ -2,6 +2,7 @@
 // services that all screens share.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,9 +19,11 @@ class Store;
 
 class GameRoot : public GameHost {
 public:
+    using ScreenMaker = std::function<std::unique_ptr<Screen>(GameRoot&, Label)>;
+
     /// Which screen stands on which label, and what it will show.
     struct ScreenMap {
-        std::unique_ptr<Screen> (*make)(GameRoot&, Label);
+        ScreenMaker make;
         ScreenArtwork (*artworkOf)(const GameRoot&, Label);
     };
 
