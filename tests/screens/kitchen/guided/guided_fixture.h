@@ -1,0 +1,39 @@
+// The whole game in one of the guided kitchens.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "screens/kitchen/guided/guided_kitchen.h"
+#include "support/player/player.h"
+#include "support/player/sight.h"
+
+namespace whisk {
+
+class GuidedFixture : public testing::Test {
+protected:
+    void enter(Label label) {
+        ASSERT_TRUE(player.playTo(Label::playpage)) << player.trouble();
+        root.jumpTo(label);
+        game.advance(0);
+    }
+
+    GuidedKitchen& kitchen() { return dynamic_cast<GuidedKitchen&>(*root.screen()); }
+    Node& node(std::string_view path) { return kitchen().view().child(path); }
+    Clip& clip(std::string_view path) { return kitchen().view().clip(path); }
+    int held() { return clip("dragMc").currentFrame(); }
+    int instruction() { return clip("arrowMc").currentFrame(); }
+    bool at(guided::Step step) {
+        return !kitchen().stepsTaken().empty() && kitchen().stepsTaken().back() == step;
+    }
+
+    /// Plays until that step has begun, and leaves its offer unanswered.
+    void playTo(guided::Step step) {
+        ASSERT_TRUE(player.playUntil([&] { return at(step); })) << player.trouble();
+    }
+
+    TestGame game;
+    GameRoot& root = game.game().root();
+    Player player{game};
+};
+
+}  // namespace whisk

@@ -1,0 +1,156 @@
+// The guided kitchen's rules, tried on the cupcakes.
+#include "guided_fixture.h"
+
+namespace whisk {
+namespace {
+
+using enum guided::Step;
+
+constexpr Point wall{640, 120};
+constexpr double oneFrame = 17;
+
+class GuidedKitchenTest : public GuidedFixture {
+protected:
+    void SetUp() override { enter(Label::bg51); }
+
+    Clip& bowl() { return clip("mainClip.mainAnim"); }
+    Point checkpoint(int number) { return node("arrowClip.hit" + std::to_string(number)).toStage(); }
+    void visit(std::initializer_list<int> checkpoints) {
+        for (const int number : checkpoints) {
+            game.move(checkpoint(number));
+        }
+    }
+    void wiggle(Point around, int moves) {
+        for (int move = 0; move < moves; ++move) {
+            game.move(around + Point{move % 2 == 0 ? 20.0 : -20.0, 0});
+        }
+    }
+};
+
+TEST_F(GuidedKitchenTest, OnlyTheOfferedPartIsPickedAndItStaysInHandUntilItsTarget) {
+    playTo(steptwo1);
+    game.advance(300);
+    game.tap(node("mainClip.foodMc3"));
+    EXPECT_EQ(held(), 1);
+
+    game.drag(game.centreOf(node("mainClip.foodMc1")), wall);
+    game.tap(node("mainClip.foodMc3"));
+    EXPECT_EQ(held(), 29);
+    EXPECT_EQ(instruction(), 16);
+    EXPECT_FALSE(node("mainClip.foodMc1").visible());
+    EXPECT_EQ(game.stage().pointer().cursor(), Cursor::hidden);
+
+    game.tap(bowl());
+    EXPECT_EQ(held(), 1);
+    game.advance(400);
+    EXPECT_EQ(bowl().currentFrame(), 2);
+    EXPECT_FALSE(node("mainClip.foodMc2").visible());
+    game.advance(150);
+    EXPECT_TRUE(node("mainClip.foodMc2").visible());
+    EXPECT_EQ(instruction(), 3);
+}
+
+TEST_F(GuidedKitchenTest, TheMixerWorksOnlyWhilePressedOnTheBowlAndGoesOnAfterAPause) {
+    playTo(steptwo3);
+    game.setHand(Hand::mouse);
+    const Point inBowl = game.centreOf(bowl());
+    wiggle(inBowl, 4);
+    game.press(wall);
+    wiggle(inBowl, 4);
+    game.release();
+    EXPECT_EQ(bowl().currentFrame(), 60);
+
+    game.press(inBowl);
+    wiggle(inBowl, 20);
+    wiggle(wall, 4);
+    EXPECT_FALSE(node("arrowMc").visible());
+    game.release();
+    wiggle(inBowl, 4);
+    EXPECT_EQ(bowl().currentFrame(), 80);
+    EXPECT_TRUE(node("arrowMc").visible());
+
+    game.press(inBowl);
+    wiggle(inBowl, 40);
+    EXPECT_EQ(held(), 42);
+    wiggle(inBowl, 6);
+    EXPECT_EQ(bowl().currentFrame(), 121);
+    EXPECT_EQ(held(), 1);
+    EXPECT_TRUE(node("arrowMc").visible());
+    EXPECT_EQ(game.fake().audio.timesPlayed(Sound::mixer1), 5);
+}
+
+TEST_F(GuidedKitchenTest, APathNeedsOneStrokeThroughItsCheckpointsInOrder) {
+    playTo(steptwo7);
+    game.setHand(Hand::mouse);
+    EXPECT_NE(game.stage().pointer().cursor(), Cursor::hidden);
+    visit({1, 2, 3});
+    game.press(wall);
+    visit({3, 2, 1, 3, 2});
+    EXPECT_EQ(clip("arrowClip.hit2").currentFrame(), 2);
+
+    game.release();
+    EXPECT_EQ(clip("arrowClip.hit1").currentFrame(), 1);
+    game.press(wall);
+    visit({3, 2, 3});
+    EXPECT_EQ(bowl().currentFrame(), 229);
+
+    visit({1, 2, 3});
+    EXPECT_TRUE(bowl().playing());
+    EXPECT_EQ(held(), 1);
+    EXPECT_EQ(clip("arrowClip").currentFrame(), 1);
+}
+
+TEST_F(GuidedKitchenTest, TheStepAfterAPraiseComesThreeAndAHalfSecondsLater) {
+    ASSERT_TRUE(player.playUntil([&] { return bowl().playing(); }));
+    ASSERT_TRUE(game.advanceUntil([&] { return root.dreenbubble().visible(); }));
+    const Milliseconds praised = game.now();
+    ASSERT_TRUE(game.advanceUntil([&] { return held() != 1; }));
+    EXPECT_NEAR(game.now() - praised, 3500, 2 * oneFrame);
+    EXPECT_FALSE(root.dreenbubble().visible());
+}
+
+TEST_F(GuidedKitchenTest, TheBoxGivesFourEggsOneAtATime) {
+    playTo(steptwo9);
+    Clip& box = clip("mainClip.foodMc10");
+    for (int egg = 1; egg <= 4; ++egg) {
+        ASSERT_TRUE(game.advanceUntil([&] { return instruction() == 11; }));
+        game.drag(game.centreOf(box), game.centreOf(bowl()));
+        game.tap(box);
+        EXPECT_EQ(held(), 1);
+        EXPECT_EQ(box.currentFrame(), egg + 1);
+    }
+    ASSERT_TRUE(game.advanceUntil([&] { return instruction() != 1; }));
+    game.tap(box);
+    EXPECT_EQ(instruction(), 12);
+    EXPECT_TRUE(box.visible());
+}
+
+TEST_F(GuidedKitchenTest, AFullSpoonGoesOnlyIntoTheCupThatIsDue) {
+    playTo(steptwo15);
+    game.tap(node("topViewMc.topCup.c5"));
+    EXPECT_EQ(held(), 44);
+    playTo(steptwo17);
+    for (int cup = 1; cup <= 6; ++cup) {
+        EXPECT_EQ(clip(guided::numbered("topViewMc.topCup.c", cup)).currentFrame(), 18) << cup;
+    }
+}
+
+TEST_F(GuidedKitchenTest, TheOvenTakesItsTapsAndDropsInOrder) {
+    playTo(steptwo17);
+    Clip& oven = clip("mainClip.ovenMc");
+    game.tap(oven.toStage({0, -200}));
+    EXPECT_EQ(oven.currentFrame(), 1);
+
+    using Offer = std::pair<int, int>;  // the instruction, and the oven's frame
+    std::vector<Offer> offers;
+    player.onOffer = [&](const Move&) { offers.emplace_back(instruction(), oven.currentFrame()); };
+    ASSERT_TRUE(player.playUntil([&] { return oven.currentFrame() == 109; })) << player.trouble();
+    const std::vector<Offer> expected{{26, 1},   {27, 2},   {28, 2},   {29, 3},   {30, 4},
+                                      {31, 106}, {32, 106}, {33, 107}, {34, 108}, {35, 108}};
+    EXPECT_EQ(offers, expected);
+    EXPECT_TRUE(node("mainClip.cupCakeMc").visible());
+    EXPECT_EQ(clip("mainClip.cupCakeMc").currentFrame(), 2);
+}
+
+}  // namespace
+}  // namespace whisk
