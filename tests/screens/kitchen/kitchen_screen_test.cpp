@@ -5,8 +5,7 @@
 
 #include <set>
 
-#include "screens/kitchen/recipes/recipes.h"
-#include "support/player/player.h"
+#include "screens/kitchen/kitchen_fixture.h"
 
 namespace whisk {
 namespace {
@@ -15,51 +14,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Point midAir{640, 120};
-/// A wait ends on a frame, and so may the delay that it measures.
-constexpr Milliseconds slack = 35;
 
-class KitchenTest : public testing::Test {
+class KitchenTest : public KitchenFixture {
 protected:
-    KitchenTest() {
-        EXPECT_TRUE(player.playTo(Label::playpage)) << player.trouble();
-        enter();
-    }
-
-    void enter() {
-        root.jumpTo(Label::Lev5);
-        game.advanceTicks(1);
-    }
-
-    Clip& view() { return root.screen()->view(); }
-    Clip& part(std::string_view name) { return view().clip("cookMc3").clip(name); }
-    int stage() { return view().clip("cookMc3").currentFrame(); }
-    int hint() { return view().clip("arrow").currentFrame(); }
-    int carried() { return view().clip("dragMc").currentFrame(); }
-
-    /// Plays on until that hint is up, and lets things settle.
-    void playToHint(int frame) {
-        ASSERT_TRUE(player.playUntil([&] { return hint() == frame; })) << player.trouble();
-        game.release();
-        game.advance(300);
-        heard();
-    }
-
-    Milliseconds timeUntil(const std::function<bool()>& done) {
-        const Milliseconds start = game.now();
-        EXPECT_TRUE(game.advanceUntil(done));
-        return game.now() - start;
-    }
-
-    /// The effects since the last call.
-    std::vector<std::string> heard() {
-        std::vector<std::string> effects = game.fake().audio.effects();
-        game.fake().audio.effectPlays.clear();
-        return effects;
-    }
-
-    TestGame game;
-    GameRoot& root = game.game().root();
-    Player player{game};
+    KitchenTest() : KitchenFixture(Label::Lev5) {}
 };
 
 TEST_F(KitchenTest, OnlyTheArmedItemIsPickedAndOnlyItsTargetTakesIt) {

@@ -46,6 +46,29 @@ const std::vector<Course> courses{
          "13: 57 29 67/29 58 59 60 61 62 63/37 69 63/38",
          "14: 30 65/30 31 66/31 1",
      }},
+    {3,
+     Label::Lev3,
+     {
+         "21: 1",
+         "1: 2 4/2 3 5/3",
+         "2: 6 7 8/4 9 10 11 7/5",
+         "3: 13 18/7 14 18/8 15 18/9",
+         "4: 16 18/10 17 18/11 31 20 21 22/12",
+         "5: 24 22 25/13 26 27 28 29/14 1",
+         "7: 2 4/16 3 5/17",
+         "8: 33 34 39/19 35 36 37 38/20",
+         "9: 41 46/22 42 46/23",
+         "10: 43 46/24 44 46/25 45 46/26 31 20 21 22/27",
+         "11: 24 22 25/13 26 27 28 29/14 1",
+         "13: 2 4/29 3 5/30",
+         "14: 48 51/32 49 51/33 50 51/34",
+         "15: 53 59/36 54 59/37",
+         "16: 55 59/38 56 59/39",
+         "17: 57 59/40 58 59/41 31 20 21 22/42",
+         "18: 24 22 25/13 26 27 28 29/14",
+         "19: 1 67 68/49",
+         "20: 61 65/44 62 65/45 63 65/46 64 65/47 1",
+     }},
 };
 
 /// Strikes each item, cursor frame, button and step of a recipe off a list as its row fires.
@@ -95,7 +118,12 @@ void noteOffer(Clip& view, const KitchenRecipe& recipe, Chain& chain) {
     if (chain.empty() || !chain.back().starts_with(stage)) {
         chain.push_back(stage);
     }
-    chain.back() += fmt::format(" {}", view.clip("arrow").currentFrame());
+    const int hint = view.clip("arrow").currentFrame();
+    // A prompt of a stage's own, such as the banana's, is tapped for as long as it shows.
+    if (hint == Kitchen::noHint && chain.back().ends_with(" 1")) {
+        return;
+    }
+    chain.back() += fmt::format(" {}", hint);
     if (const int carried = view.clip("dragMc").currentFrame(); carried != CarriedCursor::nothing) {
         chain.back() += fmt::format("/{}", carried);
     }
