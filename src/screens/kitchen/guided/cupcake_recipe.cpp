@@ -173,16 +173,13 @@ Chain decorate() {
 Chain wholeChain() {
     Chain chain;
     for (const Chain& stretch : {mixBatter(), fillCups(), bake(), decorate()}) {
-        chain.insert(chain.end(), stretch.begin(), stretch.end());
+        append(chain, stretch);
     }
     return chain;
 }
 
 StepClips<Step> clips() {
     using enum Sound;
-    const auto oneSegment = [](std::string_view symbol, Segment<Step> segment) {
-        return StepClip<Step>{.symbol = symbol, .delay = atOnce, .segments = {std::move(segment)}};
-    };
     return {
         {.symbol = "Group6copy_2622",
          .delay = atOnce,

@@ -11,13 +11,17 @@ constexpr Wait praiseLength{2500};
 }  // namespace
 
 std::span<const Recipe> recipes() {
-    static const std::array all{cupcakeRecipe()};
+    static const std::array all{burgerRecipe(), cupcakeRecipe()};
     return all;
 }
 
 const Recipe* recipeOf(Label label) {
     const auto found = std::ranges::find(recipes(), label, &Recipe::label);
     return found == recipes().end() ? nullptr : &*found;
+}
+
+void append(Chain& chain, const Chain& stretch) {
+    chain.insert(chain.end(), stretch.begin(), stretch.end());
 }
 
 Part numbered(std::string_view prefix, int number) {
@@ -52,10 +56,12 @@ Row errandStep(Step step, const Errand& errand, std::vector<Act> then) {
     return row;
 }
 
+StepClip<Step> oneSegment(std::string_view symbol, Segment<Step> segment) {
+    return {.symbol = symbol, .delay = atOnce, .segments = {std::move(segment)}};
+}
+
 StepClip<Step> scissorsClip(Step then) {
-    return {.symbol = "Symbol2copy22_2642",
-            .delay = atOnce,
-            .segments = {{.stop = 16, .cues = {cue(3, Sound::scissors)}, .step = then}}};
+    return oneSegment("Symbol2copy22_2642", {.stop = 16, .cues = {cue(3, Sound::scissors)}, .step = then});
 }
 
 }  // namespace whisk::guided

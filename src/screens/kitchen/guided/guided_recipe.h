@@ -37,7 +37,10 @@ std::span<const Recipe> recipes();
 /// None for the label of another kind of screen.
 const Recipe* recipeOf(Label label);
 
+Recipe burgerRecipe();
 Recipe cupcakeRecipe();
+
+void append(Chain& chain, const Chain& stretch);
 
 /// Between a stage's coming and its first offer.
 inline constexpr Wait shortPause{500};
@@ -68,6 +71,7 @@ struct Errand {
 /// The errand, and `then` what its drop does. Without any, the target plays and calls the next step.
 Row errandStep(Step step, const Errand& errand, std::vector<Act> then = {});
 
+StepClip<Step> oneSegment(std::string_view symbol, Segment<Step> segment);
 /// The pack that the scissors cut open, which calls `then`.
 StepClip<Step> scissorsClip(Step then);
 
