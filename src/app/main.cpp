@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "app/main_loop.h"
+#include "app/memory.h"
 #include "app/settings.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/sdl_window.h"
@@ -18,6 +19,7 @@ namespace whisk {
 namespace {
 
 void play(const Settings& settings) {
+    keepMemorySmall();
     log::setVerbose(settings.verbose);
     // A server that hangs up is a failed request, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);

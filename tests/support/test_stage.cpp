@@ -1,6 +1,7 @@
 #include "support/test_stage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/desktop/disk_files.h"
@@ -126,6 +127,7 @@ void TestStage::savePicture(const std::filesystem::path& png) {
 }
 
 void TestStage::frame(Milliseconds now, std::span<const Input> inputs) {
+    const auto start = std::chrono::steady_clock::now();
     now_ = now;
     driver_->frame(now, inputs);
     if (fake_.system.quitAsked) {
@@ -134,6 +136,11 @@ void TestStage::frame(Milliseconds now, std::span<const Input> inputs) {
     }
     if (options_.drawEveryFrame) {
         draw();
+    }
+    if (options_.onFrame) {
+        options_.onFrame(
+            std::chrono::duration<Milliseconds, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
 }
 

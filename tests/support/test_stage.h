@@ -23,6 +23,8 @@ struct TestOptions {
     bool sampleAds = false;
     /// Scripts the fakes before anything runs.
     std::function<void(FakeDevice&)> prepare;
+    /// Hears how much real time each frame took, its drawing included; for the benchmarks.
+    std::function<void(Milliseconds)> onFrame;
 };
 
 class TestStage {

@@ -1,0 +1,15 @@
+#include "app/memory.h"
+
+#include <malloc.h>
+
+namespace whisk {
+
+void keepMemorySmall() {
+    // Left alone, the threshold climbs to the size of a backdrop, and rasters then leave holes in the heap.
+    constexpr int ownMappingFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+    // Each further heap would keep its own high-water mark.
+    mallopt(M_ARENA_MAX, 2);
+}
+
+}  // namespace whisk

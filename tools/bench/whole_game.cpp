@@ -1,0 +1,114 @@
+// Plays all seven recipes with every frame drawn, and reports frame times and memory.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+#include "support/consent_player.h"
+#include "support/player/player.h"
+#include "support/sample_promotion.h"
+
+namespace whisk {
+namespace {
+
+/// A line of the kernel's report on this process, in megabytes.
+double megabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != field + ":") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// The game, on its title, with the sample services and a player.
+class Session {
+public:
+    struct Frame {
+        Milliseconds took;
+        Label screen;
+    };
+
+    Session(int width, int height) : game_(optionsFor(width, height)), player_(game_) {
+        if (!answerSamplePopup(game_) || !player_.playTo(Label::playpage)) {
+            throw std::runtime_error("the title did not come");
+        }
+        recording_ = true;
+    }
+
+    void playAllRecipes() {
+        if (!player_.playTo(Label::deco5) || !player_.playTo(Label::playpage)) {
+            throw std::runtime_error(player_.trouble());
+        }
+    }
+
+    void stopRecording() { recording_ = false; }
+    std::vector<Frame>& frames() { return frames_; }
+    Milliseconds played() const { return game_.now(); }
+
+private:
+    TestOptions optionsFor(int width, int height) {
+        const auto serveSamples = [](FakeDevice& fake) {
+            serveSampleConsent(fake);
+            serveSamplePromotion(fake);
+        };
+        const auto record = [this](Milliseconds took) {
+            if (recording_) {
+                frames_.push_back({took, game_.game().root().currentLabel()});
+            }
+        };
+        return {.drawEveryFrame = true,
+                .width = width,
+                .height = height,
+                .sampleAds = true,
+                .prepare = serveSamples,
+                .onFrame = record};
+    }
+
+    bool recording_ = false;
+    std::vector<Frame> frames_;
+    TestGame game_;
+    Player player_;
+};
+
+void frameTimes(benchmark::State& state) {
+    Session session(int(state.range(0)), int(state.range(1)));
+    for ([[maybe_unused]] auto turn : state) {
+        session.playAllRecipes();
+    }
+    auto& frames = session.frames();
+    std::ranges::sort(frames, {}, &Session::Frame::took);
+    const Milliseconds busy = std::accumulate(frames.begin(), frames.end(), 0.0,
+                                              [](double sum, const auto& frame) { return sum + frame.took; });
+    state.counters["frames"] = double(frames.size());
+    state.counters["busy %"] = 100 * busy / session.played();
+    state.counters["p99 ms"] = frames[frames.size() * 99 / 100].took;
+    state.counters["longest ms"] = frames.back().took;
+    std::string longest;
+    for (auto frame = frames.rbegin(); frame != frames.rbegin() + 5; ++frame) {
+        longest += fmt::format("{} {:.0f} ", nameOf(frame->screen), frame->took);
+    }
+    state.SetLabel(longest);
+}
+
+void memoryOverFiveRounds(benchmark::State& state) {
+    Session session(1280, 768);
+    session.stopRecording();
+    std::vector<double> resident;
+    for ([[maybe_unused]] auto turn : state) {
+        session.playAllRecipes();
+        resident.push_back(megabytes("VmRSS"));
+    }
+    state.counters["peak MB"] = megabytes("VmHWM");
+    state.counters["growth 2-5 MB"] = resident.back() - resident.at(1);
+}
+
+// Memory first: the peak is the whole process's.
+BENCHMARK(memoryOverFiveRounds)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(frameTimes)->Args({1280, 768})->Args({2560, 1536})->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace whisk
