@@ -31,6 +31,21 @@ protected:
         ASSERT_TRUE(player.playUntil([&] { return at(step); })) << player.trouble();
     }
 
+    Point checkpoint(int number) { return node("arrowClip.hit" + std::to_string(number)).toStage(); }
+    void visit(std::initializer_list<int> checkpoints) {
+        for (const int number : checkpoints) {
+            game.move(checkpoint(number));
+        }
+    }
+    void wiggle(Point around, int moves) {
+        for (int move = 0; move < moves; ++move) {
+            game.move(around + Point{move % 2 == 0 ? 20.0 : -20.0, 0});
+        }
+    }
+
+    /// Clear of everything that can be touched.
+    static constexpr Point wall{640, 120};
+
     TestGame game;
     GameRoot& root = game.game().root();
     Player player{game};

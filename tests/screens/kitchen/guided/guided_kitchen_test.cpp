@@ -6,7 +6,6 @@ namespace {
 
 using enum guided::Step;
 
-constexpr Point wall{640, 120};
 constexpr double oneFrame = 17;
 
 class GuidedKitchenTest : public GuidedFixture {
@@ -14,17 +13,6 @@ protected:
     void SetUp() override { enter(Label::bg51); }
 
     Clip& bowl() { return clip("mainClip.mainAnim"); }
-    Point checkpoint(int number) { return node("arrowClip.hit" + std::to_string(number)).toStage(); }
-    void visit(std::initializer_list<int> checkpoints) {
-        for (const int number : checkpoints) {
-            game.move(checkpoint(number));
-        }
-    }
-    void wiggle(Point around, int moves) {
-        for (int move = 0; move < moves; ++move) {
-            game.move(around + Point{move % 2 == 0 ? 20.0 : -20.0, 0});
-        }
-    }
 };
 
 TEST_F(GuidedKitchenTest, OnlyTheOfferedPartIsPickedAndItStaysInHandUntilItsTarget) {
