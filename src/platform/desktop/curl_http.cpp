@@ -7,6 +7,24 @@
 #include "platform/address.h"
 
 namespace whisk {
+namespace {
+
+void chooseAuthorities(CURL* easy, const std::string& file) {
+    if (!file.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, file.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        return;
+    }
+    // Where the system has both, libcurl parses its whole bundle anew for every connection, which costs two
+    // frames. The folder holds the same certificates, and only the one needed is read from it.
+    char* folder = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
+    if (folder != nullptr) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    }
+}
+
+}  // namespace
 
 struct CurlHttp::Multi {
     Multi() {
@@ -53,6 +71,7 @@ CurlHttp::Transfer::Transfer(CURLM* owner, const HttpRequest& request, const Htt
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(limits.redirects));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    chooseAuthorities(easy, limits.authorities);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(limits.time));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise dropping a transfer waits for its name look-up to end, in the middle of a frame.
@@ -96,7 +115,7 @@ HttpResponse CurlHttp::Transfer::takeResponse() {
     return {.body = std::move(body)};
 }
 
-CurlHttp::CurlHttp(HttpLimits limits) : limits_(limits), multi_(std::make_unique<Multi>()) {}
+CurlHttp::CurlHttp(HttpLimits limits) : limits_(std::move(limits)), multi_(std::make_unique<Multi>()) {}
 
 CurlHttp::~CurlHttp() = default;
 

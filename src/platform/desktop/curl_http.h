@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "platform/http.h"
 
@@ -12,6 +13,7 @@ struct HttpLimits {
     Milliseconds time = 30'000;  ///< for a whole request, with its redirects
     std::size_t answerBytes = 16 * 1024 * 1024;
     int redirects = 5;
+    std::string authorities;  ///< a PEM file of the only certificates to trust; empty for the system's
 };
 
 class CurlHttp : public Http {

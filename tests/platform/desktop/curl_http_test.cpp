@@ -3,9 +3,10 @@
 #include <future>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/sample/loopback_server.h"
+#include "support/tls_server.h"
 
 namespace whisk {
 namespace {
@@ -80,6 +81,31 @@ TEST_F(CurlHttpTest, FailsWithAReasonAndNoBody) {
         EXPECT_NE(response.error.find(reason), std::string::npos) << url << ": " << response.error;
         EXPECT_EQ(response.body, "") << url;
     }
+}
+
+TEST_F(CurlHttpTest, SendsNothingToAServerWhoseCertificateIsUnknownExpiredOrForAnotherHost) {
+    const struct {
+        const char* fault;
+        TlsServer::Certificate certificate;
+        bool trusted = true;
+    } cases[] = {
+        {.fault = "unknown", .trusted = false},
+        {.fault = "expired", .certificate = {.daysLeft = -1}},
+        {.fault = "for another host", .certificate = {.host = "example.com"}},
+    };
+    for (const auto& [fault, certificate, trusted] : cases) {
+        const TlsServer secure(certificate);
+        CurlHttp client({.authorities = trusted ? secure.certificateFile() : ""});
+        EXPECT_THAT(fetch(client, secure.url()).error, testing::HasSubstr("peer certificate")) << fault;
+        EXPECT_EQ(secure.requests(), 0) << fault;
+    }
+}
+
+TEST_F(CurlHttpTest, FollowsATrustedServersRedirectOnlyOverHttps) {
+    const TlsServer secure({});
+    CurlHttp client({.authorities = secure.certificateFile()});
+    EXPECT_EQ(fetch(client, secure.url() + "?to=" + secure.url()).body, "ok");
+    EXPECT_EQ(fetch(client, secure.url() + "?to=" + server.url()).error, "Unsupported protocol");
 }
 
 TEST_F(CurlHttpTest, GivesUpOnASilentServer) {
