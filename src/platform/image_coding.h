@@ -12,8 +12,10 @@ namespace whisk {
 
 /// Twice a 4K screen. A file of a few kilobytes can claim gigabytes of pixels.
 inline constexpr std::uint64_t maxImagePixels = 4096 * 4096;
+/// A thin strip has few pixels, yet may be too long to draw.
+inline constexpr std::uint64_t maxImageSide = 16384;
 
-/// None for anything but a sound JPEG or PNG of at most `maxImagePixels`.
+/// None for anything but a sound JPEG or PNG within both limits.
 std::optional<Image> decodeImage(std::string_view bytes);
 
 // Both give no bytes for an image without pixels.

@@ -36,5 +36,12 @@ TEST(ImageCoding, RefusesASmallFileThatClaimsTooManyPixels) {
     EXPECT_FALSE(decodeImage(jpeg.replace(heightAndWidth, 4, "\x10\x01\x10\x01")));
 }
 
+TEST(ImageCoding, RefusesAStripTooLongToDraw) {
+    constexpr int longest = maxImageSide;
+    EXPECT_TRUE(decodeImage(encodePng(Image::filled(longest, 1))));
+    EXPECT_FALSE(decodeImage(encodePng(Image::filled(longest + 1, 1))));
+    EXPECT_FALSE(decodeImage(encodeJpeg(Image::filled(1, longest + 1))));
+}
+
 }  // namespace
 }  // namespace whisk

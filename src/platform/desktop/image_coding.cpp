@@ -22,32 +22,43 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return number;
 }
 
-/// Walks the segments up to the frame header. Anything unusual on the way gives 0, so that the decoder
+struct Size {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+
+/// Walks the segments up to the frame header. Anything unusual on the way gives no size, so that the decoder
 /// cannot be led to another header than the one measured here.
-std::uint64_t jpegPixelCount(std::string_view bytes) {
+Size jpegSize(std::string_view bytes) {
     std::size_t at = jpegStart.size();
     while (bigEndian(bytes, at, 1) == 0xff) {
         const auto marker = bigEndian(bytes, at + 1, 1);
         const bool frameHeader = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc;
         if (frameHeader) {
-            return bigEndian(bytes, at + 5, 2) * bigEndian(bytes, at + 7, 2);
+            return {.width = bigEndian(bytes, at + 7, 2), .height = bigEndian(bytes, at + 5, 2)};
         }
         const bool hasLength = marker >= 0xc0 && (marker < 0xd0 || marker > 0xda);
         if (!hasLength) {
-            return 0;
+            return {};
         }
         const bool padding = marker == 0xff;
         at += padding ? 1 : 2 + bigEndian(bytes, at + 2, 2);
     }
-    return 0;
+    return {};
 }
 
-/// What the file's header claims; 0 for another format.
-std::uint64_t pixelCount(std::string_view bytes) {
+/// What the file's header claims; 0 by 0 for another format.
+Size claimedSize(std::string_view bytes) {
     if (bytes.starts_with(pngStart)) {
-        return bigEndian(bytes, pngStart.size(), 4) * bigEndian(bytes, pngStart.size() + 4, 4);
+        return {.width = bigEndian(bytes, pngStart.size(), 4),
+                .height = bigEndian(bytes, pngStart.size() + 4, 4)};
     }
-    return bytes.starts_with(jpegStart) ? jpegPixelCount(bytes) : 0;
+    return bytes.starts_with(jpegStart) ? jpegSize(bytes) : Size{};
+}
+
+bool withinLimits(const Size& size) {
+    const std::uint64_t pixels = size.width * size.height;
+    return pixels > 0 && pixels <= maxImagePixels && std::max(size.width, size.height) <= maxImageSide;
 }
 
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
@@ -93,8 +104,7 @@ std::string encode(Image image, Save save) {
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    const std::uint64_t pixels = pixelCount(bytes);
-    if (pixels == 0 || pixels > maxImagePixels || bytes.size() > INT_MAX) {
+    if (!withinLimits(claimedSize(bytes)) || bytes.size() > INT_MAX) {
         return std::nullopt;
     }
     const SdlPtr<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
