@@ -81,6 +81,12 @@ void addServices(CLI::App& app, ServiceSettings& services) {
     addAdUnits(app, "ios-test", services.iosTestUnits);
 }
 
+/// CLI11's message speaks of INI; only its last word is of use, and to a section's name it adds ".++".
+std::string_view settingNamedIn(std::string_view message) {
+    const auto setting = message.substr(message.rfind(' ') + 1);
+    return setting.substr(0, setting.find(".++"));
+}
+
 EarlyExit mistake(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return {.code = badUsage, .text = fmt::format("little-whisk: {}\n", text)};
@@ -108,10 +114,7 @@ std::variant<Settings, EarlyExit> readSettings(const std::vector<std::string>& a
     } catch (const CLI::CallForVersion&) {
         return EarlyExit{.text = app.version() + '\n'};
     } catch (const CLI::ConfigError& error) {
-        // CLI11's message speaks of INI; only its last word, the setting, is of use.
-        const std::string_view message = error.what();
-        return mistake(
-            fmt::format("unknown setting in --config: {}", message.substr(message.rfind(' ') + 1)));
+        return mistake(fmt::format("unknown setting in --config: {}", settingNamedIn(error.what())));
     } catch (const CLI::ParseError& error) {
         return mistake(error.what());
     }

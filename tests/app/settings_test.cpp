@@ -52,6 +52,7 @@ TEST_F(SettingsTest, AMistakeIsOneLineThatNamesIt) {
         {{"--game-key", "abc"}, "--game-key"},
         {{"--config", "missing.toml"}, "missing.toml"},
         {{"--config", fileWith("colour = 3")}, "colour"},
+        {{"--config", fileWith("[sound]\nloud = 1")}, ": sound\n"},
         {{"--config", fileWith("verbose = perhaps")}, "verbose"},
         {{"--config", fileWith(R"(consent-url = "ftp://example.com/")")}, "consent-url"},
     };
