@@ -1,5 +1,7 @@
 #include "privacy/ad_id.h"
 
+#include <array>
+
 #include "privacy/boot_up.h"
 #include "privacy/privacy_policy.h"
 #include "runtime/log.h"
@@ -22,9 +24,8 @@ bool mayPrompt() {
     const auto on = [](std::string_view name) {
         return script::truthOf(PrivacyPolicy::INS().getGlobalValue(name));
     };
-    const bool child = gate.isCoppaEU() || gate.isCoppa() || gate.isCoppaWR();
-    return gate.os() == "IOS" && (gate.isSkipFundingChoice() || on("int_skip_fundingchoice_idfa_form")) &&
-           (!child || on("int_ask_idfa"));
+    const bool inPlaceOfForm = gate.isSkipFundingChoice() || on("int_skip_fundingchoice_idfa_form");
+    return gate.os() == "IOS" && inPlaceOfForm && (!gate.hasChildFlag() || on("int_ask_idfa"));
 }
 
 }  // namespace

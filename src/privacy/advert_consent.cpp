@@ -31,11 +31,6 @@ bool inGdprRegion() {
     return BootUp::instance().approximativeRegion() == "EU";
 }
 
-bool oldEnough() {
-    const BootUp& gate = BootUp::instance();
-    return !gate.isCoppaWR() && !gate.isCoppa() && !gate.isCoppaEU();
-}
-
 }  // namespace
 
 std::shared_ptr<AdvertConsent> AdvertConsent::init(Stage& stage, ConsentForm* form,
@@ -56,7 +51,7 @@ AdvertConsent::AdvertConsent(Stage& stage, ConsentForm* form, ApplicationService
     : form_(form),
       services_(services),
       gdprSupported_(inGdprRegion()),
-      ageToConsent_(oldEnough()),
+      ageToConsent_(!BootUp::instance().hasChildFlag()),
       scope_(stage) {}
 
 bool AdvertConsent::storageSupported() const {

@@ -94,7 +94,7 @@ void BootUp::hndSeverStringLoaded() {
 
 void BootUp::hndFormsClosed() {
     const Device& device = host_.device();
-    logTcfKeys(device.applicationServices, "TFC BEFORE");
+    logTcfKeysBefore(device.applicationServices);
     scope_.listen(AdvertConsent::dispatcher(), AdvertConsent::COMPLETED, this, &BootUp::requestIDFA);
     advertConsent_ = AdvertConsent::init(host_.stage(), device.consentForm, device.applicationServices);
 
@@ -149,7 +149,7 @@ void BootUp::startApp() {
     log_trace(" +++[CONSENT_ACQUIRE]:!!!!");
     logGateBanner();
     logConsentVariables();
-    logTcfKeys(host_.device().applicationServices, "TFC AFTER");
+    logTcfKeysAfter(host_.device().applicationServices);
 }
 
 void BootUp::settleIdentifiers() {

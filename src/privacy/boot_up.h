@@ -52,6 +52,8 @@ public:
     bool isCoppaEU() const;
     /// Only non-personalised ads, in the rest of the world.
     bool isCoppaWR() const;
+    /// Any of those three.
+    bool hasChildFlag() const { return isCoppa() || isCoppaEU() || isCoppaWR(); }
     bool isFundingChoice() const;
     bool isSkipFundingChoice() const;
     bool isUniqueIdAnalyticsAllowed() const;

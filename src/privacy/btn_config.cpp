@@ -39,8 +39,7 @@ void BtnConfig::place() {
     Node& host = *button_.parent();
     screen_.emplace(*host.parent());
     host.bringToFront();
-    // Watching at every tick would keep a still screen awake, so it waits until there can be something to
-    // see.
+    // Watching at every tick would keep a still screen awake, so it starts only when it can find a change.
     scope_.listen(button_, events::removedFromStage, this, &BtnConfig::startWatch);
     if (screen_->canMove()) {
         startWatch();

@@ -20,23 +20,39 @@ void logHeading(std::string_view heading, std::size_t rule) {
     BootUp::log_trace(fmt::format("{0} {1} {0}", std::string(rule, '='), heading));
 }
 
+constexpr std::string_view gdprAppliesKey = "IABTCF_gdprApplies";
+
+void logTcfKey(std::string_view key, std::string_view value) {
+    BootUp::log_trace(fmt::format("[[[[[[[[[[=========== TFC [{}]= {}", key, value));
+}
+
+void logTcfKeys(const ApplicationServices& services, std::string_view heading, std::string_view gdprApplies) {
+    logHeading(heading, 33);
+    logTcfKey(gdprAppliesKey, gdprApplies);
+    for (const char* key :
+         {"IABTCF_TCString", "IABTCF_VendorConsents", "IABTCF_VendorLegitimateInterests",
+          "IABTCF_PurposeConsents", "IABTCF_PurposeLegitimateInterests", "IABTCF_PublisherConsent",
+          "IABTCF_PublisherLegitimateInterests", "IABTCF_SpecialFeaturesOptIns"}) {
+        logTcfKey(key, services.defaultText(key).value_or("null"));
+    }
+}
+
 }  // namespace
 
 void logGateBanner() {
     BootUp::log_trace(std::string(54, '='));
 }
 
-void logTcfKeys(const ApplicationServices* services, std::string_view heading) {
-    if (services == nullptr) {
-        return;
+void logTcfKeysBefore(const ApplicationServices* services) {
+    if (services != nullptr) {
+        logTcfKeys(*services, "TFC BEFORE", services->defaultText(gdprAppliesKey).value_or("null"));
     }
-    logHeading(heading, 33);
-    for (const char* key :
-         {"IABTCF_gdprApplies", "IABTCF_TCString", "IABTCF_VendorConsents",
-          "IABTCF_VendorLegitimateInterests", "IABTCF_PurposeConsents", "IABTCF_PurposeLegitimateInterests",
-          "IABTCF_PublisherConsent", "IABTCF_PublisherLegitimateInterests", "IABTCF_SpecialFeaturesOptIns"}) {
-        BootUp::log_trace(fmt::format("[[[[[[[[[[=========== TFC [{}]= {}", key,
-                                      services->defaultText(key).value_or("null")));
+}
+
+void logTcfKeysAfter(const ApplicationServices* services) {
+    if (services != nullptr) {
+        const int gdprApplies = script::wholeOf(services->defaultText(gdprAppliesKey).value_or(""));
+        logTcfKeys(*services, "TFC AFTER", std::to_string(gdprApplies));
     }
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "privacy/gate_followers.h"
 
@@ -11,8 +10,10 @@ namespace whisk {
 class ApplicationServices;
 
 void logGateBanner();
-/// The IAB TCF keys of the shared defaults, under a heading; nothing without the service.
-void logTcfKeys(const ApplicationServices* services, std::string_view heading);
+/// The IAB TCF keys of the shared defaults, before and after the ad network's form; nothing without the
+/// service.
+void logTcfKeysBefore(const ApplicationServices* services);
+void logTcfKeysAfter(const ApplicationServices* services);
 void logConsentVariables();
 /// The rights and what follows from them, after the consent button's form.
 void logConsentResume(const std::optional<RegistryRights>& registry);

@@ -43,7 +43,9 @@ PolicyScreen::PolicyScreen(Stage& stage, Device& device, std::string url)
       scrolling_(stage) {
     stage.pointer().addCover(*mc_);
     mc_->setPosition(stageRect.centre());
-    mc_->child("btnClose").makeButton();
+    Node& btnClose = mc_->child("btnClose");
+    btnClose.makeButton();
+    scope_.listen(btnClose, events::press, this, &PolicyScreen::hndClose);
     retryWatcher_ = scope_.onTick([this] { efLoadingTextFromServer(); });
     updText(cache_.loadString(), false);
     getTextFromHtml();
@@ -108,11 +110,10 @@ void PolicyScreen::scrollTo(double y) {
 
 void PolicyScreen::show() {
     Stage& stage = scope_.stage();
-    if (mc_->parent() == nullptr) {
-        scrolling_.onTick([this] { efTextScrolling(); });
-        scrolling_.listen(*mc_, events::press, this, &PolicyScreen::hndDown);
-        scrolling_.listen(stage, events::release, this, &PolicyScreen::hndUp);
-    }
+    disposeScrolling();
+    scrolling_.onTick([this] { efTextScrolling(); });
+    scrolling_.listen(*mc_, events::press, this, &PolicyScreen::hndDown);
+    scrolling_.listen(stage, events::release, this, &PolicyScreen::hndUp);
     stage.addChild(mc_);
 }
 
@@ -128,11 +129,12 @@ void PolicyScreen::disposeScrolling() {
 
 void PolicyScreen::hndDown(Event& event) {
     event.stop();
-    if (mc_->child("btnClose").contains(*event.target)) {
-        hide();
-    } else {
-        lastPointerY_ = std::trunc(event.position.y);
-    }
+    lastPointerY_ = std::trunc(event.position.y);
+}
+
+void PolicyScreen::hndClose(Event& event) {
+    event.stop();
+    hide();
 }
 
 void PolicyScreen::efTextScrolling() {

@@ -42,6 +42,7 @@ private:
     void setTextHeight(double height);
     void scrollTo(double y);
     void hndDown(Event& event);
+    void hndClose(Event& event);
     void hndUp() { lastPointerY_.reset(); }
     void efTextScrolling();
 

@@ -43,8 +43,7 @@ public:
     /// Whether the game cannot go on before `allFormsClosedFun` is called.
     std::function<bool()> waitingForForms;
 
-    /// Puts the popup layer on top of `root`, whose design size is `stgW` by `stgH`, and starts on the
-    /// script.
+    /// Puts the popup layer on top of `root`, of design size `stgW` by `stgH`, and starts on the script.
     void init(Node& root, int stgW, int stgH);
 
     // Before `init` these give nothing and do nothing.

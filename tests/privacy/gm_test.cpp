@@ -1,5 +1,7 @@
 #include "privacy/gm.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "runtime/shapes.h"
@@ -27,6 +29,21 @@ TEST(GM, AnglesTakeTheShorterWay) {
     EXPECT_EQ(rotationF(10, 11), 11);
     EXPECT_THAT((std::vector{pdir(0, 0, 5, 0), pdir(0, 0, 0, -5), pdir(0, 0, -5, 0), pdir(0, 0, 0, 5)}),
                 testing::ElementsAre(0, 90, 180, 270));
+}
+
+TEST(GM, ChanceReachesEveryChoiceAndAShuffleLosesNothing) {
+    Random random(1);
+    std::set<int> chosen;
+    for (int turn = 0; turn < 50; ++turn) {
+        chosen.insert(choose(random, {1, 2, 3}));
+    }
+    EXPECT_THAT(chosen, testing::ElementsAre(1, 2, 3));
+
+    const std::vector ordered{1, 2, 3, 4, 5, 6};
+    std::vector mixed = ordered;
+    shuffle(random, mixed);
+    EXPECT_NE(mixed, ordered);
+    EXPECT_THAT(mixed, testing::UnorderedElementsAreArray(ordered));
 }
 
 TEST(GM, FadesEndExactlyAndTheShapeTestMissesTheGaps) {

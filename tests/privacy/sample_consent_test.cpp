@@ -34,7 +34,12 @@ protected:
 TEST_F(SampleConsentTest, AChildGetsNoRightsAndNothingElseIsContactedBeforeItAnswers) {
     game.advance(20'000);
     game.tap(*popupPart("btn_next"));
+    // The leave dialog has a place for a promotion banner.
+    game.key(Key::back);
+    game.advance(1000);
+    game.tap(game.stage().child("LeaveUi.leave_ui.leaveui_no"));
     EXPECT_EQ(acquired(), 0);
+    EXPECT_EQ(game.fake().ads.initialisations, 0);
     EXPECT_THAT(game.fake().http.urls(), Each(testing::StartsWith("https://consent.test/")));
     EXPECT_THAT(game.fake().consent.push.calls, testing::IsEmpty());
 

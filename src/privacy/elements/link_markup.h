@@ -1,5 +1,5 @@
-// The one link that a popup's text may hold: <a color=0xRRGGBB underline=1 textSize=30
-// onPress=[...]>words</a>.
+// The one link that a popup's text may hold:
+//     <a color=0xRRGGBB underline=1 textSize=30 onPress=[...]>words</a>
 #pragma once
 
 #include <cstddef>
