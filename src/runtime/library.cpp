@@ -21,7 +21,8 @@ void Library::addClipFile(const std::filesystem::path& file) {
                 throw ArtworkError(element.place() + ": '" + name + "' is also at " + first->second->place());
             }
         } else if (element.tag != "let") {
-            throw ArtworkError(element.place() + ": <" + element.tag + "> cannot stand at the top of a file");
+            throw ArtworkError(element.place() + ": <" + std::string(element.tag) +
+                               "> cannot stand at the top of a file");
         }
     }
 }

@@ -85,7 +85,8 @@ void GameRoot::enter(Label label) {
     homebt().hide();
     view_.child("toggles").setVisible(label != Label::startup);
     screen_ = screens_.make(*this, label);
-    if (screen_) {
+    // The title may stand for long, and has the wait for its ad to prepare in.
+    if (screen_ && label != Label::playpage) {
         screen_->scope_.after(settlingTime, [this] { prepareNextScreen(); });
     }
 }

@@ -44,6 +44,8 @@ public:
     Screen* screen() const { return screen_.get(); }
     /// The screen on show hears nothing more, and gives way as soon as the running handler is over.
     void jumpTo(Label label);
+    /// Has the pictures of the screen that is likely to come next made in the background.
+    void prepareNextScreen();
 
     // Clips that stand on every screen. Each screen starts with the last four hidden.
 
@@ -99,7 +101,6 @@ public:
 
 private:
     void enter(Label label);
-    void prepareNextScreen();
     void mutefun1();
     void mutefun2();
 

@@ -136,7 +136,7 @@ void ClipReader::addChild(const Expanded& element, Placement& parent) const {
 }
 
 Placement ClipReader::readPlacement(const Expanded& element) const {
-    const std::string& tag = element.source->tag;
+    const std::string tag(element.source->tag);
     Attributes attributes(element.attributes);
     Placement placement{.name = attributes.text("name").value_or(""),
                         .settings = readSettings(attributes),

@@ -106,7 +106,7 @@ void Sheets::Composer::write(Expanded element, Draft& draft) {
         source.blame([&] { writeUse(picture, std::move(element), draft); });
         return;
     }
-    draft.text += "<" + source.tag;
+    draft.text += fmt::format("<{}", source.tag);
     for (auto& [name, value] : element.attributes) {
         if (!isForeign(name)) {
             writeAttribute(source, name, std::move(value), draft);
@@ -117,7 +117,7 @@ void Sheets::Composer::write(Expanded element, Draft& draft) {
         draft.text += escaped(element.environment->interpolate(source, source.text));
     }
     writeChildren(source, element.environment, draft);
-    draft.text += "</" + source.tag + ">";
+    draft.text += fmt::format("</{}>", source.tag);
 }
 
 void Sheets::Composer::writeAttribute(const Element& element, const std::string& name, std::string value,

@@ -51,8 +51,7 @@ Element convert(const pugi::xml_node& node, const Document& document, LineCounte
 }  // namespace
 
 std::string_view Element::attribute(std::string_view name) const {
-    const auto found =
-        std::ranges::find(attributes, name, [](const auto& pair) -> std::string_view { return pair.first; });
+    const auto found = std::ranges::find(attributes, name, [](const auto& pair) { return pair.first; });
     return found != attributes.end() ? found->second : std::string_view();
 }
 
@@ -69,9 +68,12 @@ Document::Document(const std::filesystem::path& file) : file_(file) {
     buffer << stream.rdbuf();
     const std::string text = std::move(buffer).str();
 
+    // Parsing rewrites the buffer, so lines are counted in the original.
+    buffer_ = text;
     pugi::xml_document xml;
     LineCounter lines(text);
-    if (const pugi::xml_parse_result result = xml.load_buffer(text.data(), text.size()); !result) {
+    if (const pugi::xml_parse_result result = xml.load_buffer_inplace(buffer_.data(), buffer_.size());
+        !result) {
         throw ArtworkError(
             fmt::format("{}:{}: {}", file.string(), lines.lineAt(result.offset), result.description()));
     }
@@ -84,7 +86,7 @@ Document::Document(const std::filesystem::path& file) : file_(file) {
     for (const Element& element : root_.children) {
         if (element.tag == "let") {
             for (const auto& attribute : element.attributes) {
-                constants_[attribute.first] =
+                constants_[std::string(attribute.first)] =
                     element.blame([&] { return interpolate(attribute.second, earlier); });
             }
         }

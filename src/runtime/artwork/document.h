@@ -13,10 +13,11 @@ namespace whisk {
 
 class Document;
 
+/// Its texts are views into its document.
 struct Element {
-    std::string tag;
-    std::vector<std::pair<std::string, std::string>> attributes;  ///< as written, in order
-    std::string text;
+    std::string_view tag;
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;  ///< as written, in order
+    std::string_view text;
     std::vector<Element> children;
     const Document* document = nullptr;
     int line = 0;
@@ -53,6 +54,7 @@ public:
 
 private:
     std::filesystem::path file_;
+    std::string buffer_;
     Element root_;
     Parameters constants_;
 };

@@ -20,7 +20,8 @@ std::shared_ptr<Environment> inside(const SharedEnvironment& outer) {
 const std::string& required(const Expanded& element, const std::string& name) {
     const auto found = element.attributes.find(name);
     if (found == element.attributes.end()) {
-        throw ArtworkError(element.source->place() + ": <" + element.source->tag + "> needs '" + name + "'");
+        throw ArtworkError(element.source->place() + ": <" + std::string(element.source->tag) + "> needs '" +
+                           name + "'");
     }
     return found->second;
 }
@@ -111,7 +112,7 @@ SharedEnvironment Expander::expand(const Element& parent, SharedEnvironment envi
         if (child.tag == "let") {
             const auto extended = inside(environment);
             for (const auto& [name, text] : child.attributes) {
-                extended->values.insert_or_assign(name, extended->interpolate(child, text));
+                extended->values.insert_or_assign(std::string(name), extended->interpolate(child, text));
             }
             environment = extended;
         } else if (child.tag == "for") {

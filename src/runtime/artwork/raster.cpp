@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ Raster rasterise(const std::string& svg, const Rect& box, Point scale) {
 
 void RasterWorkers::add(const std::shared_ptr<RasterJob>& job, bool urgent) {
     const std::lock_guard lock(mutex_);
-    queue_.insert(urgent ? queue_.begin() : queue_.end(), job);
+    queue_.insert(urgent ? queue_.begin() : queue_.end(), {job, urgent});
     if (threads_.empty()) {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
         std::generate_n(std::back_inserter(threads_), count,
@@ -63,13 +64,18 @@ void RasterWorkers::add(const std::shared_ptr<RasterJob>& job, bool urgent) {
 void RasterWorkers::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wakeUp_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
-        const auto job = queue_.front().lock();
+        const Queued next = queue_.front();
         queue_.pop_front();
-        if (job) {
-            lock.unlock();
+        const bool endsScene = queue_.empty() && !next.urgent;
+        lock.unlock();
+        if (const auto job = next.job.lock()) {
             job->run();
-            lock.lock();
         }
+        if (endsScene) {
+            // Reading a scene's SVG leaves megabytes of free heap behind.
+            malloc_trim(0);
+        }
+        lock.lock();
     }
 }
 

@@ -55,11 +55,16 @@ public:
     void add(const std::shared_ptr<RasterJob>& job, bool urgent);
 
 private:
+    struct Queued {
+        std::weak_ptr<RasterJob> job;
+        bool urgent;
+    };
+
     void work(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any wakeUp_;
-    std::deque<std::weak_ptr<RasterJob>> queue_;
+    std::deque<Queued> queue_;
     std::vector<std::jthread> threads_;  ///< started with the first job; last, so that they end first
 };
 
