@@ -1,4 +1,4 @@
-// The gestures of the guided kitchens: a stroke along the checkpoints, and working a mixer.
+// The gestures of the kitchens: a stroke along the checkpoints, working a mixer, and rubbing.
 #include "support/player/sight.h"
 #include "support/player/skill.h"
 
@@ -23,14 +23,17 @@ public:
     }
 };
 
-class MixerSkill : public Skill {
+/// Goes to and fro over the cue of that name.
+class SweepSkill : public Skill {
 public:
+    SweepSkill(const char* cue, const char* what) : cue_(cue), what_(what) {}
+
     std::optional<Move> look(Stage& stage) override {
-        const Node* cue = findShowing(stage, "mixCue");
+        const Node* cue = findShowing(stage, cue_);
         if (cue == nullptr) {
             return std::nullopt;
         }
-        return Move{"the mixer", [area = cue->stageBounds()](PlayerHand& hand) {
+        return Move{what_, [area = cue->stageBounds()](PlayerHand& hand) {
                         const Point reach{area.width / 2, 0};
                         const auto done = [&hand] { return !hand.carrying(); };
                         hand.press(area.centre());
@@ -42,6 +45,10 @@ public:
                         hand.lift();
                     }};
     }
+
+private:
+    const char* cue_;
+    const char* what_;
 };
 
 }  // namespace
@@ -51,7 +58,11 @@ std::unique_ptr<Skill> makePathSkill() {
 }
 
 std::unique_ptr<Skill> makeMixerSkill() {
-    return std::make_unique<MixerSkill>();
+    return std::make_unique<SweepSkill>("mixCue", "the mixer");
+}
+
+std::unique_ptr<Skill> makeRubSkill() {
+    return std::make_unique<SweepSkill>("rubCue", "the rub");
 }
 
 }  // namespace whisk

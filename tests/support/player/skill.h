@@ -37,6 +37,7 @@ std::vector<std::unique_ptr<Skill>> makeSkills();
 
 std::unique_ptr<Skill> makePromotionSkill();
 std::unique_ptr<Skill> makeAdSkill();
+std::unique_ptr<Skill> makeRubSkill();
 std::unique_ptr<Skill> makeHintSkill();
 std::unique_ptr<Skill> makePathSkill();
 std::unique_ptr<Skill> makeMixerSkill();

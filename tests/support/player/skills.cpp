@@ -10,6 +10,7 @@ std::vector<std::unique_ptr<Skill>> makeSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
     skills.push_back(makeAdSkill());
     skills.push_back(makePromotionSkill());
+    skills.push_back(makeRubSkill());
     skills.push_back(makeHintSkill());
     skills.push_back(makePathSkill());
     skills.push_back(makeMixerSkill());

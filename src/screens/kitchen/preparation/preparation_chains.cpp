@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screens/kitchen/preparation/oven_screen.h"
 #include "screens/kitchen/preparation/preparation_screen.h"
 
 namespace whisk {
@@ -9,7 +10,7 @@ namespace whisk {
 const std::vector<PreparationRow>& preparationRows() {
     static const std::vector<PreparationRow> rows = [] {
         std::vector<PreparationRow> all;
-        for (const auto& chain : {waffleChain()}) {
+        for (const auto& chain : {doughnutChain(), waffleChain()}) {
             all.insert(all.end(), chain.begin(), chain.end());
         }
         return all;
@@ -18,6 +19,9 @@ const std::vector<PreparationRow>& preparationRows() {
 }
 
 std::unique_ptr<Screen> makePreparationScreen(GameRoot& root, Label label) {
+    if (label == Label::bg26) {
+        return std::make_unique<OvenScreen>(root);
+    }
     const auto row = std::ranges::find(preparationRows(), label, &PreparationRow::label);
     if (row == preparationRows().end()) {
         return nullptr;
@@ -28,6 +32,7 @@ std::unique_ptr<Screen> makePreparationScreen(GameRoot& root, Label label) {
 }
 
 void timePreparationClips(Library& library) {
+    timeClips(library, OvenScreen::clips());
     for (const PreparationRow& row : preparationRows()) {
         timeClips(library, row.clips);
     }

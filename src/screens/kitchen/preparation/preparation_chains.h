@@ -7,12 +7,13 @@ namespace whisk {
 
 class Screen;
 
+std::vector<PreparationRow> doughnutChain();
 std::vector<PreparationRow> waffleChain();
 
 /// The rows of both recipes.
 const std::vector<PreparationRow>& preparationRows();
 
-/// The screen on that label, opened; none for a label without a row.
+/// The screen on that label, opened; none for a label outside both chains.
 std::unique_ptr<Screen> makePreparationScreen(GameRoot& root, Label label);
 void timePreparationClips(Library& library);
 

@@ -9,6 +9,13 @@
 
 namespace whisk {
 
+/// What one screen offers and sounds on the way to the `next`.
+struct Course {
+    Label next;
+    std::vector<std::string> offers;
+    std::vector<std::pair<Sound, int>> heard;
+};
+
 class ChainFixture : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(player.playTo(Label::playpage)) << player.trouble(); }
@@ -45,14 +52,30 @@ protected:
     /// of the step clip.
     std::vector<std::string> offersUpTo(Label next, InputStyle style) {
         std::vector<std::string> offers;
+        const std::string stepClip = root.currentLabel() == Label::bg26 ? "ovan" : "bowl";
         Player cook(game, style);
         cook.onOffer = [&](const Move&) {
             if (carried().empty()) {
-                offers.push_back(hinted() + "@" + std::to_string(clip("bowl").currentFrame()));
+                offers.push_back(hinted() + "@" + std::to_string(clip(stepClip).currentFrame()));
             }
         };
         EXPECT_TRUE(cook.playTo(next)) << cook.trouble();
         return offers;
+    }
+
+    /// Plays a chain through by touch and by mouse.
+    void expectCourses(Label first, const std::vector<Course>& courses) {
+        for (const InputStyle style : {InputStyle::touch, InputStyle::mouse}) {
+            enter(first);
+            for (const Course& course : courses) {
+                SCOPED_TRACE(nameOf(root.currentLabel()));
+                game.fake().audio.effectPlays.clear();
+                EXPECT_THAT(offersUpTo(course.next, style), testing::ElementsAreArray(course.offers));
+                for (const auto& [sound, times] : course.heard) {
+                    EXPECT_EQ(timesHeard(sound), times) << identifier(sound);
+                }
+            }
+        }
     }
 
     TestGame game;

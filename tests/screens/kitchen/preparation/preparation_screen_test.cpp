@@ -80,6 +80,7 @@ TEST_P(EveryChainScreen, OffersAreLargeAndNoPickUpDropsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EveryChainScreen, testing::ValuesIn(labelsOfRows()), nameOfCase);
+INSTANTIATE_TEST_SUITE_P(Oven, EveryChainScreen, testing::Values(Label::bg26), nameOfCase);
 
 using PreparationScreenTest = ChainFixture;
 

@@ -3,15 +3,7 @@
 namespace whisk {
 namespace {
 
-using testing::ElementsAreArray;
-
 using WaffleChain = ChainFixture;
-
-struct Course {
-    Label next;
-    std::vector<std::string> offers;
-    std::vector<std::pair<Sound, int>> heard;
-};
 
 TEST_F(WaffleChain, EveryRowComesInOrderByTouchAndByMouse) {
     using enum Sound;
@@ -28,17 +20,7 @@ TEST_F(WaffleChain, EveryRowComesInOrderByTouchAndByMouse) {
          {"item1@1", "item2@50", "item3@111", "bowl@112", "item4@221"},
          {{OvenClose, 1}, {mixer1, 7}, {cut, 3}, {effects, 0}}},
         {Label::bg18, {"item1@1", "item2@1", "item3@1", "item4@1", "item5@1"}, {{starMc, 5}, {effects, 1}}}};
-    for (const InputStyle style : {InputStyle::touch, InputStyle::mouse}) {
-        enter(Label::bg13);
-        for (const Course& course : courses) {
-            SCOPED_TRACE(nameOf(root.currentLabel()));
-            game.fake().audio.effectPlays.clear();
-            EXPECT_THAT(offersUpTo(course.next, style), ElementsAreArray(course.offers));
-            for (const auto& [sound, times] : course.heard) {
-                EXPECT_EQ(timesHeard(sound), times) << identifier(sound);
-            }
-        }
-    }
+    expectCourses(Label::bg13, courses);
 }
 
 TEST_F(WaffleChain, TheCartonEmptiesAndTheKnifeDoesNotCutWhileTheBoardSlides) {
