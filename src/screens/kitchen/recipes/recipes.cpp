@@ -16,6 +16,7 @@ StepClip<StepId> ovenClip(std::string_view symbol, int silentFrom, StepId whenDo
 const std::vector<KitchenRecipe>& kitchenRecipes() {
     static const std::vector<KitchenRecipe> recipes{
         cheesecakeKitchen(),
+        layerCakeKitchen(),
         bananaSplitKitchen(),
     };
     return recipes;

@@ -8,6 +8,7 @@
 namespace whisk {
 
 KitchenRecipe cheesecakeKitchen();
+KitchenRecipe layerCakeKitchen();
 KitchenRecipe bananaSplitKitchen();
 
 /// The row of an oven or a freezer: opened on frame 2, filled on 3, shut on 4, run up to 104 and opened again
