@@ -2,15 +2,15 @@
 
 #include "ads/ad_log.h"
 #include "runtime/clip.h"
+#include "runtime/library.h"
 #include "runtime/pointer.h"
-#include "runtime/shapes.h"
 #include "runtime/stage.h"
 
 namespace whisk {
 namespace {
 
 constexpr Milliseconds transitionStartDelay = 900;
-constexpr double fadeSeconds = 0.1;
+constexpr double transitionDelay = 0.1;  ///< seconds that a fade lasts
 /// By then the overlay goes, even if its fade never ended.
 constexpr Milliseconds safetyDelay = 2000;
 
@@ -30,8 +30,7 @@ void AdCurtain::setProgress(double fraction) {
 void AdCurtain::blackOut() {
     adLog("Adding black transition scene");
     removeBlack();
-    transitionRec_ = std::make_shared<Rectangle>(stageRect, Colour{});
-    transitionRec_->setName("transitionRec");
+    transitionRec_ = scope_.stage().library().make("transitionRec");
     scope_.stage().addChild(transitionRec_);
     scope_.stage().pointer().addCover(*transitionRec_);
     if (loadingMc_) {
@@ -46,6 +45,9 @@ void AdCurtain::liftAfterRefusal() {
 }
 
 void AdCurtain::liftAfterAd() {
+    if (transitionRec_) {
+        transitionRec_->gotoAndPlay(1);
+    }
     if (!loadingMc_) {
         scope_.after(transitionStartDelay, [this] { fadeBlack(); });
         return;
@@ -76,8 +78,8 @@ void AdCurtain::clear() {
 }
 
 void AdCurtain::fadeOut(Node& node, Callback done) {
-    scope_.tween(node,
-                 {.alpha = 0, .seconds = fadeSeconds, .ease = Ease::linear, .onComplete = std::move(done)});
+    scope_.tween(
+        node, {.alpha = 0, .seconds = transitionDelay, .ease = Ease::linear, .onComplete = std::move(done)});
 }
 
 void AdCurtain::fadeOverlay() {

@@ -33,7 +33,7 @@ private:
     void removeBlack();
 
     std::optional<Loading> loadingMc_;
-    std::shared_ptr<Node> transitionRec_;
+    std::shared_ptr<Clip> transitionRec_;
     Scope scope_;
 };
 

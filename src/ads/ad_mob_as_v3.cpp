@@ -50,6 +50,14 @@ bool AdMobAsV3::isTablet() const {
     return context_.host.device().system.info().tablet;
 }
 
+AdSlot* AdMobAsV3::rewardedVideoAd() const {
+    return reward_.kind() == AdKind::rewardedVideo ? reward_.slot() : nullptr;
+}
+
+AdSlot* AdMobAsV3::rewardedInterstitialAd() const {
+    return reward_.kind() == AdKind::rewardedInterstitial ? reward_.slot() : rewardedInterstitial_.slot();
+}
+
 void AdMobAsV3::initAdmob() {
     adLog("consent acquired with IBA value : {}", gate_.isIBA());
     scope_.unlisten(gate_, BootUp::CONSENT_ACQUIRE, this, &AdMobAsV3::initAdmob);

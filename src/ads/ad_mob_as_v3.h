@@ -40,6 +40,9 @@ public:
     RewardSlot& reward() { return reward_; }
     RewardedInterstitialSlot& rewardedInterstitial() { return rewardedInterstitial_; }
     BannerAds& banner() { return banner_; }
+    /// The network's own slot of each kind, whichever of ours it serves; none where there is no such slot.
+    AdSlot* rewardedVideoAd() const;
+    AdSlot* rewardedInterstitialAd() const;
 
 private:
     void initAdmob();

@@ -25,7 +25,7 @@ void RewardedInterstitialSlot::create() {
 }
 
 void RewardedInterstitialSlot::rewardIntLoadNewOne() {
-    if (loaded_) {
+    if (rewardIntAdLoaded_) {
         return;
     }
     try {
@@ -36,39 +36,39 @@ void RewardedInterstitialSlot::rewardIntLoadNewOne() {
 }
 
 void RewardedInterstitialSlot::onLoaded() {
-    loaded_ = true;
+    rewardIntAdLoaded_ = true;
     adLog("Reward Interstitial Received");
     context_.send(AdEvents::REWARDED_INT_RECEIVED);
 }
 
-void RewardedInterstitialSlot::onFailed(std::string_view stage, int code) {
-    adLog("ERROR {} Reward Interstitial Ad, error code: '{}'", stage, code);
-    received_ = false;
+void RewardedInterstitialSlot::onFailed(std::string_view verb, int code) {
+    adLog("ERROR {} Reward Interstitial Ad, error code: '{}'", verb, code);
+    rewardIntReceived_ = false;
     context_.send(AdEvents::REWARDED_INT_FAILED_LOAD);
 }
 
 void RewardedInterstitialSlot::onShowFailed(int code) {
-    loaded_ = false;
+    rewardIntAdLoaded_ = false;
     onFailed("receiving", code);
 }
 
 void RewardedInterstitialSlot::onShown() {
     adLog("Reward Interstitial Opened");
     context_.send(AdEvents::REWARDED_INT_OPENED);
-    received_ = false;
-    loaded_ = false;
+    rewardIntReceived_ = false;
+    rewardIntAdLoaded_ = false;
 }
 
 void RewardedInterstitialSlot::onRewarded(const AdReward& reward) {
     adLog("Reward amount {} won for type {}", reward.amount, reward.type);
-    received_ = true;
+    rewardIntReceived_ = true;
     context_.send(AdEvents::REWARDED_INT_REWARDED);
 }
 
 void RewardedInterstitialSlot::onClosed() {
     adLog("Rewarded interstitial closed.");
     context_.send(AdEvents::REWARDED_INT_CLOSED);
-    loaded_ = false;
+    rewardIntAdLoaded_ = false;
     context_.showAds = true;
     adLog("Preloading next reward interstitial");
     rewardIntLoadNewOne();

@@ -16,15 +16,15 @@ public:
     AdSlot* slot() const { return slot_.get(); }
     void rewardIntLoadNewOne();
 
-    bool didReceiveRewardInt() const { return received_; }
+    bool didReceiveRewardInt() const { return rewardIntReceived_; }
     /// By the notices so far.
-    bool didRewardIntAdLoaded() const { return loaded_; }
+    bool didRewardIntAdLoaded() const { return rewardIntAdLoaded_; }
     /// By the network's own word.
     bool isRewardIntAdLoaded() const { return slot_ && slot_->isLoaded(); }
 
 private:
     void onLoaded();
-    void onFailed(std::string_view stage, int code);
+    void onFailed(std::string_view verb, int code);
     void onShowFailed(int code);
     void onShown();
     void onRewarded(const AdReward& reward);
@@ -32,8 +32,8 @@ private:
 
     AdContext& context_;
     std::string unit_;
-    bool received_ = false;
-    bool loaded_ = false;
+    bool rewardIntReceived_ = false;
+    bool rewardIntAdLoaded_ = false;
     std::unique_ptr<AdSlot> slot_;
 };
 

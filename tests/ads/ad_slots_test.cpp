@@ -100,7 +100,8 @@ TEST_F(AdSlots, AShownInterstitialLeavesThroughTheOverlayAndThenTheBlack) {
     EXPECT_NE(overlay(), nullptr);
     advance(200);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_NE(black(), nullptr);
+    EXPECT_EQ(picture().at(20, 20), 0xff000000);
+    EXPECT_NE(picture().at(640, 384), 0xff000000) << "a wholly black screen looks broken";
     advance(1050);
     EXPECT_EQ(black(), nullptr);
 
@@ -258,6 +259,8 @@ TEST_F(AdSlots, TheSeparateRewardedInterstitialKeepsToItsOwnEventsAndFlags) {
     options = {.android = {.reward = "reward", .rewardInterstitial = "separate"}};
     begin();
     FakeAdSlot& separate = slot(AdKind::rewardedInterstitial);
+    EXPECT_EQ(ads().rewardedInterstitialAd(), &separate);
+    EXPECT_EQ(ads().rewardedVideoAd(), &rewarding());
     separate.notices.shown();
     separate.notices.rewarded({});
     separate.notices.dismissed();
