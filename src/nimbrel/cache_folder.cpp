@@ -45,14 +45,14 @@ void CacheFolder::saveBmd(const Image& image, const std::string& path, PictureFo
     }
 }
 
-bool CacheFolder::loadBmd(const std::string& path, Scope& scope,
-                          std::function<void(const SharedImage&)> decoded) const {
+bool CacheFolder::loadBmd(const std::string& path, Scope& scope, PictureHandler decoded) const {
     auto bytes = read(path);
     if (bytes.empty()) {
         return false;
     }
-    scope.after(0,
-                [bytes = std::move(bytes), decoded = std::move(decoded)] { decoded(decodePicture(bytes)); });
+    scope.after(0, [bytes = std::move(bytes), decoded = std::move(decoded)] {
+        decoded({.image = decodePicture(bytes), .bytes = bytes});
+    });
     return true;
 }
 

@@ -2,7 +2,6 @@
 // A write that fails is abandoned, and a read that fails finds nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,10 +38,8 @@ public:
     std::string loadString(const std::string& path) const;
 
     void saveBmd(const Image& image, const std::string& path, PictureFormat format);
-    /// False when there is nothing to decode. Otherwise `decoded` runs later, with none for what is no
-    /// picture.
-    bool loadBmd(const std::string& path, Scope& scope,
-                 std::function<void(const SharedImage&)> decoded) const;
+    /// False when there is nothing to decode. Otherwise `decoded` runs later.
+    bool loadBmd(const std::string& path, Scope& scope, PictureHandler decoded) const;
 
 private:
     bool allowed() const { return consent_.has(Right::storage); }

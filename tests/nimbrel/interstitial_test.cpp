@@ -2,6 +2,7 @@
 
 #include "nimbrel/answers/promotion.h"
 #include "nimbrel/interstitial/pic_loader.h"
+#include "runtime/shapes.h"
 #include "support/promotion_answers.h"
 #include "support/promotion_rig.h"
 
@@ -165,6 +166,20 @@ TEST_F(PictureCache, FetchesAnAddressOnceForAllWhoWaitAndKeepsItInItsOwnFolder) 
     EXPECT_THAT(http.urls(), SizeIs(1));
     EXPECT_THAT(fake().files.everythingIn(Folder::documents),
                 ElementsAre("nimbrel/interstitialAds/images/https@##promotion$test#images#uploads#$$#a$png"));
+}
+
+TEST_F(PictureCache, LetsGoOfPixelsThatNoBoxShowsAndStillServesThemAtOnce) {
+    consent.rights.clear();
+    servePictures();
+    loader.replaceBmd(box, {10, 10}, answers::upload("a"));
+    advanceTicks(3);
+    const std::weak_ptr pixels = dynamic_cast<Bitmap&>(*box.children().at(0)).image();
+    loader.replaceBmd(box, {200, 120}, "ads_default");
+    EXPECT_TRUE(pixels.expired());
+
+    loader.replaceBmd(box, {10, 10}, answers::upload("a"));
+    EXPECT_EQ(picture().at(5, 5), 0xffff0000);
+    EXPECT_THAT(http.urls(), SizeIs(1));
 }
 
 TEST_F(PictureCache, TriesFiveTimesEverFurtherApartAndAnewAtTheNextRequest) {

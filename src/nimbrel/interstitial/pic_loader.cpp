@@ -13,6 +13,8 @@
 namespace whisk {
 namespace {
 
+constexpr const char* DIRECTORY = "nimbrel/interstitialAds/images";
+
 struct BuiltInPicture {
     std::string_view name;
     std::string_view symbol;
@@ -29,9 +31,7 @@ constexpr std::array builtInPictures{
 }  // namespace
 
 PicLoader::PicLoader(const ClientContext& context, bool externalWrite)
-    : context_(context),
-      cache_(context, "nimbrel/interstitialAds/images", externalWrite),
-      scope_(context.stage) {}
+    : context_(context), cache_(context, DIRECTORY, externalWrite), scope_(context.stage) {}
 
 void PicLoader::replaceBmd(PictureBox& bmp, Point size, const std::string& picUrl) {
     if (picUrl.empty()) {
@@ -55,25 +55,35 @@ std::string PicLoader::convertUrl2File(std::string address) {
     return address;
 }
 
-std::shared_ptr<Node> PicLoader::fromMemory(const std::string& name) const {
+std::shared_ptr<Node> PicLoader::fromMemory(const std::string& name) {
     const auto* builtIn = std::ranges::find(builtInPictures, name, &BuiltInPicture::name);
     if (builtIn != builtInPictures.end()) {
         return context_.stage.library().make(builtIn->symbol);
     }
-    const auto served = memory_.find(name);
-    return served == memory_.end() ? nullptr : std::make_shared<Bitmap>(served->second);
+    const auto served = picData_.find(name);
+    if (served == picData_.end()) {
+        return nullptr;
+    }
+    Kept& kept = served->second;
+    SharedImage image = kept.pixels.lock();
+    if (!image) {
+        image = decodePicture(kept.bytes);
+        kept.pixels = image;
+    }
+    return std::make_shared<Bitmap>(image);
 }
 
 void PicLoader::tryLoadFromDisk(const std::string& address) {
-    const bool decoding =
-        cache_.loadBmd(convertUrl2File(address), scope_, [this, address](const SharedImage& image) {
-            if (image) {
-                deliver(address, image);
-            } else {
-                startURL(address);
-            }
-        });
-    if (!decoding) {
+    const auto decoded = std::bind_front(&PicLoader::bmdLoadedFromDisk, this, address);
+    if (!cache_.loadBmd(convertUrl2File(address), scope_, decoded)) {
+        startURL(address);
+    }
+}
+
+void PicLoader::bmdLoadedFromDisk(const std::string& address, const LoadedPicture& picture) {
+    if (picture.image) {
+        dispatchLoadEvent(address, picture);
+    } else {
         startURL(address);
     }
 }
@@ -106,23 +116,25 @@ void PicLoader::tick() {
 void PicLoader::startLoadPic(const std::string& address, Download& download) {
     download.ticksLeft = ++download.attempts * LOADER_DELAY;
     download.request.cancel();
-    download.request =
-        scope_.own(fetchPicture(context_.device.http, address, [this, address](const FetchedPicture& got) {
-            if (got.image) {
-                cache_.saveBmd(*got.image, convertUrl2File(address), PictureFormat::jpeg);
-                queue_.erase(address);
-                deliver(address, got.image);
-            }
-        }));
+    const auto arrived = std::bind_front(&PicLoader::picLoadedFromServer, this, address);
+    download.request = scope_.own(fetchPicture(context_.device.http, address, arrived));
 }
 
-void PicLoader::deliver(const std::string& address, const SharedImage& image) {
-    memory_[address] = image;
+void PicLoader::picLoadedFromServer(const std::string& address, const LoadedPicture& picture) {
+    if (picture.image) {
+        cache_.saveBmd(*picture.image, convertUrl2File(address), PictureFormat::jpeg);
+        queue_.erase(address);
+        dispatchLoadEvent(address, picture);
+    }
+}
+
+void PicLoader::dispatchLoadEvent(const std::string& address, const LoadedPicture& picture) {
+    picData_[address] = {.bytes = std::string(picture.bytes), .pixels = picture.image};
     for (const auto& each : std::exchange(waiting_, {})) {
         if (each.name != address) {
             waiting_.push_back(each);
         } else if (const auto box = each.box.lock()) {
-            static_cast<PictureBox&>(*box).fill(std::make_shared<Bitmap>(image), each.size);
+            static_cast<PictureBox&>(*box).fill(std::make_shared<Bitmap>(picture.image), each.size);
         }
     }
 }

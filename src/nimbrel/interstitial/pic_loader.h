@@ -33,22 +33,29 @@ private:
         Point size;
         std::string name;
     };
+    /// A screenful of pixels weighs megabytes, so they stay only while a box shows them.
+    struct Kept {
+        std::string bytes;
+        std::weak_ptr<const Image> pixels;
+    };
     struct Download {
         int ticksLeft = 0;
         int attempts = 0;
         Handle request;
     };
 
-    std::shared_ptr<Node> fromMemory(const std::string& name) const;
+    std::shared_ptr<Node> fromMemory(const std::string& name);
     void tryLoadFromDisk(const std::string& address);
+    void bmdLoadedFromDisk(const std::string& address, const LoadedPicture& picture);
     void startURL(const std::string& address);
     void tick();
     void startLoadPic(const std::string& address, Download& download);
-    void deliver(const std::string& address, const SharedImage& image);
+    void picLoadedFromServer(const std::string& address, const LoadedPicture& picture);
+    void dispatchLoadEvent(const std::string& address, const LoadedPicture& picture);
 
     ClientContext context_;
     CacheFolder cache_;
-    std::map<std::string, SharedImage> memory_;
+    std::map<std::string, Kept> picData_;
     std::map<std::string, Download> queue_;
     std::vector<Waiting> waiting_;
     Scope scope_;

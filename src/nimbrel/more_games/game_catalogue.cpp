@@ -105,13 +105,13 @@ void GameCatalogue::appendToOrder(EntryKey key) {
 }
 
 void GameCatalogue::readCachedIcon(ListedGame& game) {
-    const auto decoded = [this, key = game.info.key](const SharedImage& icon) {
+    const auto decoded = [this, key = game.info.key](const LoadedPicture& icon) {
         auto& waiting = games_.at(key);
         if (!waiting.info.iconLoaded) {
             return;  // replaced meanwhile by a record with a newer icon
         }
-        waiting.icon = icon;
-        if (icon) {
+        waiting.icon = icon.image;
+        if (icon.image) {
             changed_();
         } else {
             queueIcon(waiting);
@@ -145,7 +145,7 @@ void GameCatalogue::tick() {
         }
         game.info.iconLoadTimer = ++game.info.iconLoadTry * ICON_LOADER_DELAY;
         game.iconLoad.cancel();
-        const auto finished = [this, key](const FetchedPicture& got) {
+        const auto finished = [this, key](const LoadedPicture& got) {
             if (got.error.empty()) {
                 iconArrived(key, got.image);
             }

@@ -15,7 +15,7 @@ LoadThumb::LoadThumb(const ClientContext& context, Point size)
 void LoadThumb::load(const std::string& url, Callback arrived) {
     log::debug("[Nimbrel] Load Thum Url in LoadThumb , url : {}", url);
     scope_.own(
-        fetchPicture(device_.http, url, [this, arrived = std::move(arrived)](const FetchedPicture& got) {
+        fetchPicture(device_.http, url, [this, arrived = std::move(arrived)](const LoadedPicture& got) {
             if (!got.image) {
                 log::debug("Error: {}", got.error.empty() ? "not a picture" : got.error);
                 return;

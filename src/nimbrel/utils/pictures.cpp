@@ -15,9 +15,11 @@ bool isPictureAddress(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) && isWebOrStoreAddress(url);
 }
 
-Handle fetchPicture(Http& http, const std::string& url, std::function<void(const FetchedPicture&)> done) {
+Handle fetchPicture(Http& http, const std::string& url, PictureHandler done) {
     return http.get(url, [done = std::move(done)](const HttpResponse& response) {
-        done({.image = response.ok() ? decodePicture(response.body) : nullptr, .error = response.error});
+        done({.image = response.ok() ? decodePicture(response.body) : nullptr,
+              .bytes = response.body,
+              .error = response.error});
     });
 }
 

@@ -1,4 +1,4 @@
-// Pictures from the network.
+// Pictures from the network or from a cached file.
 #pragma once
 
 #include <functional>
@@ -15,10 +15,13 @@ class Http;
 
 using SharedImage = std::shared_ptr<const Image>;
 
-struct FetchedPicture {
-    SharedImage image;  ///< none after an error, and when the answer is no picture
-    std::string error;  ///< of the transport
+struct LoadedPicture {
+    SharedImage image;       ///< none after an error, and when the bytes are no picture
+    std::string_view bytes;  ///< as they came; valid during the call only
+    std::string error;       ///< of the transport
 };
+
+using PictureHandler = std::function<void(const LoadedPicture&)>;
 
 /// None for bytes that are no picture.
 SharedImage decodePicture(std::string_view bytes);
@@ -27,6 +30,6 @@ SharedImage decodePicture(std::string_view bytes);
 bool isPictureAddress(std::string_view url);
 
 /// `done` runs later, unless the handle is cancelled first.
-Handle fetchPicture(Http& http, const std::string& url, std::function<void(const FetchedPicture&)> done);
+Handle fetchPicture(Http& http, const std::string& url, PictureHandler done);
 
 }  // namespace whisk
