@@ -122,6 +122,18 @@ TEST_F(Banner, AnIconLeadsToTheStoreButNeverToAnotherKindOfAddress) {
     EXPECT_THAT(http.urls("sendData/click"), SizeIs(2));
 }
 
+TEST_F(Banner, ATapOnThePromotionDoesNotAlsoLandOnTheIconBeneathIt) {
+    servePictures();
+    startWith();
+    show(host);
+    const Point icon = centreOf(host.child("banner.carousel.icoCont"));
+    client().showInterstitialAds();
+    advance(1000);
+    tap(icon);
+
+    EXPECT_THAT(fake().system.openedLinks, ElementsAre(answers::storeLink(5)));
+}
+
 TEST_F(Banner, TheArtworksSlotHoldsItUnstretchedWhileItIsOnTheStage) {
     startWith({{"banner_version", 1}});
     const auto clip = stage().library().make("Nimbrel");

@@ -6,6 +6,7 @@
 #include "services/text_record.h"
 #include "support/promotion_answers.h"
 #include "support/promotion_rig.h"
+#include "support/shown_texts.h"
 
 namespace whisk {
 namespace {
@@ -144,7 +145,9 @@ TEST_F(Catalogue, SkipsDamagedEntriesAndKeysThatAreNotTwoIntegers) {
 class List : public testing::Test, public PromotionRig {
 protected:
     List() {
-        fake().http.answer("getAuth", json{{"success", true}, {"moreapps", answers::gameList(20)}}.dump());
+        auto list = answers::gameList(20);
+        list["games"][2]["title"] = "A Game with a Title That Is Much Too Long for a Single Line";
+        fake().http.answer("getAuth", json{{"success", true}, {"moreapps", list}}.dump());
         start();
         client().showMoreGamesApp();
     }
@@ -163,6 +166,10 @@ TEST_F(List, ATapOnARowLeadsToTheStoreAndTheListStaysUntilItIsClosed) {
     client().hide();
     EXPECT_THAT(heard, ElementsAre("moreAppsClicked", "moreAppsDismissed"));
     EXPECT_THAT(stage().children(), IsEmpty());
+}
+
+TEST_F(List, ALongTitleIsShownWhole) {
+    EXPECT_THAT(unreadableTexts(stage().child("moreGames")), IsEmpty());
 }
 
 TEST_F(List, NeitherADragNorThePressThatOpenedItIsATap) {

@@ -14,11 +14,13 @@ Frame1::Frame1(const ClientContext& context, Protocol& protocol, BannerGame game
       masterId_(protocol.masterId()),
       listeners_(context.stage) {
     makeButton();
-    listeners_.listen(*this, events::release, this, &Frame1::released);
+    // Not any release: the press may have been on the promotion, which leaves at once and uncovers the
+    // banner.
+    listeners_.listen(*this, events::click, this, &Frame1::click_fnc);
     load(protocol.path().icon(game_.icon), std::move(pictureArrived));
 }
 
-void Frame1::released() {
+void Frame1::click_fnc() {
     context_.events.dispatchEvent(ClientNames::BANNER_CLICKED);
     protocol_.bannerClick(game_, masterId_);
     context_.device.system.openLink(game_.marketUrl);

@@ -1,4 +1,4 @@
-// The icon of one game in the banner. Releasing it leads to that game's store page.
+// The icon of one game in the banner. A tap on it leads to that game's store page.
 #pragma once
 
 #include "nimbrel/answers/game_list.h"
@@ -19,7 +19,7 @@ public:
     const BannerGame& game() const { return game_; }
 
 private:
-    void released();
+    void click_fnc();
 
     ClientContext context_;
     Protocol& protocol_;

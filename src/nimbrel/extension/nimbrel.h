@@ -14,7 +14,8 @@ struct Device;
 
 namespace whisk::extension {
 
-class Nimbrel : public EventDispatcher {
+/// The dispatcher is hidden, since `Scope::listen` would go past `addEventListener` below.
+class Nimbrel : protected EventDispatcher {
 public:
     static constexpr std::string_view EXT_CONTEXT_ID = "com.nimbrel.Plugin";
     static constexpr std::string_view VERSION_DEFAULT = "0";

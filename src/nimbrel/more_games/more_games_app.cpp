@@ -27,6 +27,14 @@ struct ArrowButton {
 
 constexpr ArrowButton arrowButtons[] = {{"btnUp", Arrow::up}, {"btnDown", Arrow::down}};
 
+/// A long title takes two lines and smaller letters. Fitting is slow, and every icon that arrives refills the
+/// rows.
+void writeTitle(TextField& field, const std::string& title) {
+    if (field.text() != title) {
+        LocNIMBREL::instance().writeInArea(field, title, {.maxLine = 2});
+    }
+}
+
 }  // namespace
 
 MoreGamesApp::MoreGamesApp(const ClientContext& context, const std::string& nimbrelID,
@@ -128,7 +136,7 @@ void MoreGamesApp::fill(const Row& row) {
     const auto* game = catalogue_.at(row.game);
     row.clip.setY(RowScroller::rowHeight * row.game);
     row.clip.setVisible(game != nullptr);
-    row.clip.child<TextField>("txtTitle").setText(game != nullptr ? game->info.title : "");
+    writeTitle(row.clip.child<TextField>("txtTitle"), game != nullptr ? game->info.title : "");
     if (game == nullptr) {
         return;
     }

@@ -92,6 +92,15 @@ TEST_F(Lockers, AnAdClosedEarlyOrRefusedUnlocksNothing) {
     EXPECT_EQ(game.fake().audio.music(), "bgSound");
 }
 
+TEST_F(Lockers, AnAdThatFailsToShowGivesTheSoundBack) {
+    game.chooseItem(3);
+    ASSERT_TRUE(game.fake().audio.silent());
+    ad().notices.showFailed(1);
+    EXPECT_EQ(lockedItems().size(), 7u);
+    EXPECT_FALSE(game.root().preloaderActive);
+    EXPECT_EQ(game.fake().audio.music(), "bgSound");
+}
+
 TEST_F(Lockers, ADragOpensNoAdAndAWobblingTapDoes) {
     const auto locker = [&] { return game.centreOf(game.item(3)); };
     game.drag(locker(), locker() - Point{0, 30}, 3);
