@@ -8,6 +8,13 @@
 #include "services/text_record.h"
 
 namespace whisk {
+namespace {
+
+bool supportExternalWrite(const ClientContext& context, const std::string& directory) {
+    return context.consent.has(Right::storage) && canWriteDocuments(context.device.files, directory);
+}
+
+}  // namespace
 
 std::string clientFolder(std::string_view name) {
     return fmt::format("{}/{}", ClientNames::STORAGE_DIRECTORY, name);
@@ -18,9 +25,7 @@ bool canWriteDocuments(Files& files, const std::string& directory) {
 }
 
 CacheFolder::CacheFolder(const ClientContext& context, const std::string& directory)
-    : CacheFolder(context, directory,
-                  context.consent.has(Right::storage) && canWriteDocuments(context.device.files, directory)) {
-}
+    : CacheFolder(context, directory, supportExternalWrite(context, directory)) {}
 
 CacheFolder::CacheFolder(const ClientContext& context, std::string directory, bool externalWrite)
     : files_(context.device.files),

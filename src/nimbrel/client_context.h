@@ -25,6 +25,11 @@ public:
     virtual std::optional<std::string> trackingId() const = 0;
     virtual std::optional<std::string> advertiserId() const = 0;
     virtual bool interestBasedAds() const = 0;
+
+    /// The identifier as it may be sent: none without the right to measure.
+    std::optional<std::string> getGUID() const {
+        return has(Right::measureAdPerformance) ? trackingId() : std::nullopt;
+    }
 };
 
 /// The names by which the game knows the client's events and its folder.

@@ -1,6 +1,6 @@
 #include "nimbrel/nimbrel.h"
 
-#include "nimbrel/client_session.h"
+#include "nimbrel/running_client.h"
 #include "nimbrel/storage_installed_games.h"
 #include "nimbrel/utils/comma_list.h"
 #include "runtime/log.h"
@@ -18,15 +18,16 @@ NimBrel::NimBrel(Stage& stage, Device& device, const ClientConsent& consent, Opt
 
 NimBrel::~NimBrel() = default;
 
-void NimBrel::initByEvent() {
-    if (!session_) {
-        session_ = std::make_unique<ClientSession>(context_, options_, registry());
+void NimBrel::initWithData(const Options& options) {
+    if (!running_) {
+        options_ = options;
+        running_ = std::make_unique<RunningClient>(context_, options_, registry());
     }
 }
 
 void NimBrel::hndNewWork() {
-    if (session_) {
-        session_->networkChanged();
+    if (running_) {
+        running_->hndNewWork();
     }
 }
 
@@ -40,26 +41,36 @@ void NimBrel::scanInstalledGames(const std::string& appIds, const std::string& a
 }
 
 void NimBrel::showMoreGamesApp() {
-    if (session_) {
-        session_->showMoreGames();
+    if (running_) {
+        running_->showMoreGamesApp();
+    }
+}
+
+bool NimBrel::moreGamesEnable() const {
+    return running_ && running_->moreGamesEnable();
+}
+
+void NimBrel::getMoreApps() {
+    if (running_) {
+        running_->getMoreApps();
     }
 }
 
 void NimBrel::showInterstitialAds(Milliseconds delayMilSec) {
-    if (session_) {
-        session_->showInterstitial(delayMilSec);
+    if (running_) {
+        running_->showInterstitialAds(delayMilSec);
     }
 }
 
 void NimBrel::show(Node& host, const BannerSlot& slot) {
-    if (session_) {
-        session_->showBanner(host, slot);
+    if (running_) {
+        running_->showBanner(host, slot);
     }
 }
 
 void NimBrel::hide() {
-    if (session_) {
-        session_->hideBannerAndList();
+    if (running_) {
+        running_->hideBannerAndList();
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace whisk {
 
-class ClientSession;
+class RunningClient;
 class Node;
 class StorageInstalledGames;
 
@@ -33,10 +33,14 @@ public:
     EventDispatcher DISPACHER;
 
     /// Starts the client, the first time.
-    void initByEvent();
-    bool inited() const { return session_ != nullptr; }
+    void initByEvent() { initWithData(options_); }
+    /// The same, with other options than those of `init`.
+    void initWithData(const Options& options);
+    bool inited() const { return running_ != nullptr; }
     /// The network has changed: asks for a new authorisation, at most once in six seconds.
     void hndNewWork();
+    /// The device's identifier; none without the right to measure.
+    std::optional<std::string> getGUID() const { return context_.consent.getGUID(); }
 
     /// Two comma lists, of package ids and of their game keys. It works before the start too.
     void scanInstalledGames(const std::string& appIds, const std::string& appKeys);
@@ -45,6 +49,9 @@ public:
 
     /// Opens the list of other games, if one is at hand.
     void showMoreGamesApp();
+    bool moreGamesEnable() const;
+    /// Asks for that list now, however recently it was asked for.
+    void getMoreApps();
     /// Brings the full-screen promotion, if one is at hand.
     void showInterstitialAds(Milliseconds delayMilSec = 100);
     /// Puts the banner into `host`, taking it from wherever it was.
@@ -60,7 +67,7 @@ private:
     ClientContext context_;
     Options options_;
     std::unique_ptr<StorageInstalledGames> registry_;
-    std::unique_ptr<ClientSession> session_;
+    std::unique_ptr<RunningClient> running_;
 };
 
 }  // namespace whisk

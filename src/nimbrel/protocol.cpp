@@ -38,15 +38,11 @@ Protocol::Protocol(const ClientContext& context, std::string key, std::string ag
       registry_(registry),
       scope_(context.stage) {}
 
-std::optional<std::string> Protocol::getGUID() const {
-    return context_.consent.has(Right::measureAdPerformance) ? context_.consent.trackingId() : std::nullopt;
-}
-
 void Protocol::getAuth(bool install, Answered answered) {
     get("[Request : getAuth()]:", "getAuth/index",
         {{"key", key_},
          {"install", install ? "true" : "false"},
-         {"udid", getGUID()},
+         {"udid", context_.consent.getGUID()},
          {"instantiate", "true"},
          installedGames(),
          {"age", age_}},
@@ -151,8 +147,8 @@ void Protocol::get(std::string_view logPrefix, std::string_view route, const Val
         if (text) {
             const auto escaped = escapeForQuery(*text);
             address += "&" + key + "=" + escaped;
-            shown += "&" + key + "=" +
-                     (key == "installed_games" && text != "null" ? maskedList(escaped) : escaped);
+            const bool listsGameKeys = key == "installed_games" && text != "null";
+            shown += "&" + key + "=" + (listsGameKeys ? maskedList(escaped) : escaped);
         }
     }
     debugLog(shown);

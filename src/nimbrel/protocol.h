@@ -29,8 +29,6 @@ public:
     const Path& path() const { return path_; }
     int masterId() const { return masterId_; }
     void setMasterId(int masterId) { masterId_ = masterId; }
-    /// The device's identifier; none without the right to measure.
-    std::optional<std::string> getGUID() const;
 
     void getAuth(bool install, Answered answered);
     void getMoreApps(Answered answered);
@@ -59,7 +57,7 @@ private:
 
     Value installedGames() const;
     Value master() const;
-    Value device() const { return {"device_id", getGUID()}; }
+    Value device() const { return {"device_id", context_.consent.getGUID()}; }
     Values promotionValues(const PromotedGame& game) const;
     void get(std::string_view logPrefix, std::string_view route, const Values& values,
              Answered answered = {});

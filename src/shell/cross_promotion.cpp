@@ -76,14 +76,14 @@ void CrossPromotion::recipeEnded() {
 
 void CrossPromotion::storeOpens(Event& event) {
     trace(event);
-    outClick_ = true;
+    nimBrelOutClick_ = true;
     host_.activateSound(false);
     awaitReturn();
 }
 
 void CrossPromotion::nimMoreAppsDismissed(Event& event) {
     trace(event);
-    if (std::exchange(outClick_, false)) {
+    if (std::exchange(nimBrelOutClick_, false)) {
         host_.activateSound(true);
     }
     host_.setAdBannerVisible(true);
@@ -96,7 +96,7 @@ void CrossPromotion::nimInterstitialsDisplayed(Event& event) {
 
 void CrossPromotion::nimInterstitialsDismissed(Event& event) {
     trace(event);
-    outClick_ = false;
+    nimBrelOutClick_ = false;
     host_.setAdBannerVisible(true);
     host_.nimbrelInterstitial = false;
 }
@@ -108,7 +108,7 @@ void CrossPromotion::awaitReturn() {
 
 void CrossPromotion::nimbrelOnActivate() {
     scope_.unlisten(scope_.stage(), events::activate, this, &CrossPromotion::nimbrelOnActivate);
-    if (std::exchange(outClick_, false) && !resumeOn_()) {
+    if (std::exchange(nimBrelOutClick_, false) && !resumeOn_()) {
         host_.activateSound(true);
     }
 }

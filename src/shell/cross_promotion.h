@@ -43,7 +43,7 @@ private:
     std::shared_ptr<AppGroup> appGroup_;
     std::unique_ptr<NimBrel> client_;
     /// The player has left through a promotion's link, and the sound is off until they are back.
-    bool outClick_ = false;
+    bool nimBrelOutClick_ = false;
     Scope scope_;
 };
 

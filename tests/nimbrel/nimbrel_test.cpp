@@ -43,6 +43,7 @@ protected:
 
 TEST_F(Client, DoesNothingBeforeItsStart) {
     client().hndNewWork();
+    client().getMoreApps();
     askForEverything();
 
     EXPECT_THAT(http.urls(), IsEmpty());
@@ -97,6 +98,8 @@ TEST_F(Client, WithoutAuthorisationItAsksForTheListUntilOneArrives) {
     advance(3000);
     EXPECT_FALSE(listOpens());
     EXPECT_THAT(http.urls("viewMoreapps"), SizeIs(2));
+    client().getMoreApps();
+    EXPECT_THAT(http.urls("viewMoreapps"), SizeIs(3)) << "the throttle is for presses only";
 
     restart();
     start();

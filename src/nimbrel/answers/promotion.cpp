@@ -17,6 +17,9 @@ constexpr std::size_t maxElements = 32;
 constexpr std::size_t maxFilters = 4;
 constexpr std::size_t maxTextBytes = 2000;
 
+/// Up to this shape, which lies between 16:10 and 16:9, a screen gets the narrower built-in pictures.
+constexpr int widestNarrowScreen = 123;
+
 double within(const LooseJson& value, double fallback, double low, double high) {
     return std::clamp(value.number().value_or(fallback), low, high);
 }
@@ -96,7 +99,7 @@ Rect placeFrame(const LooseJson& layout) {
             std::trunc(height)};
 }
 
-Point pointOf(const Rect& frame, const LooseJson& percentAcross, const LooseJson& percentDown) {
+Point relativeXY(const Rect& frame, const LooseJson& percentAcross, const LooseJson& percentDown) {
     return {frame.x + frame.width * share(percentAcross), frame.y + frame.height * share(percentDown)};
 }
 
@@ -130,7 +133,7 @@ PromotionElement readElement(const LooseJson& element, PromotionElement::Kind ki
     const double side = kind == PromotionElement::Kind::text ? 100 : 0;
     const Point own{length(element["x"]), length(element["y"])};
     return {.kind = kind,
-            .position = own + pointOf(frame, element["xi"], element["yi"]),
+            .position = own + relativeXY(frame, element["xi"], element["yi"]),
             .size = {within(element["width"], side, -1, maxLength),
                      within(element["height"], side, -1, maxLength)},
             .scale = {within(element["scaleX"], 1, -maxScale, maxScale),
@@ -167,7 +170,8 @@ std::vector<PromotionElement> readElements(const LooseJson& list, const Rect& fr
 
 int screenRatioOf(int width, int height) {
     // In whole numbers, so that 16:10 is 120 and not a hair below.
-    return height > 0 ? width * 75 / height : 100;
+    constexpr int percentOfSquare = 100 * DEFAULT_MC_HEIGHT / DEFAULT_MC_WIDTH;
+    return height > 0 ? percentOfSquare * width / height : 100;
 }
 
 std::optional<Promotion> Promotion::read(const LooseJson& set, int screenRatio) {
@@ -178,7 +182,7 @@ std::optional<Promotion> Promotion::read(const LooseJson& set, int screenRatio) 
     const auto& game = games.front();
     const auto layout = set["frame_template"];
     const auto frame = placeFrame(layout);
-    const std::string shape = screenRatio > 123 ? "177" : "150";
+    const std::string shape = screenRatio > widestNarrowScreen ? "177" : "150";
     const double closeScale = share(layout["btn_close_scale"]);
 
     Promotion promotion{
@@ -194,7 +198,7 @@ std::optional<Promotion> Promotion::read(const LooseJson& set, int screenRatio) 
         .closePicture = choosePicture(layout["pic_btn_close"], "close_default_" + shape, screenRatio),
         .builtInClosePicture = "close_default_" + shape,
         .closeScale = closeScale > 0 ? std::optional(closeScale) : std::nullopt,
-        .closeCentre = pointOf(frame, layout["btn_close_x"], layout["btn_close_y"]),
+        .closeCentre = relativeXY(frame, layout["btn_close_x"], layout["btn_close_y"]),
         .elements = readElements(layout["additional_elements"], frame)};
 
     if (promotion.creative().empty() || promotion.creativePicture.empty() || promotion.framePicture.empty() ||

@@ -14,7 +14,9 @@ namespace whisk {
 
 /// The space in which the server's templates and the more-games list are laid out; it is stretched over the
 /// stage.
-inline constexpr Rect promotionSpace{0, 0, 1280, 960};
+inline constexpr int DEFAULT_MC_WIDTH = 1280;
+inline constexpr int DEFAULT_MC_HEIGHT = 960;
+inline constexpr Rect promotionSpace{0, 0, DEFAULT_MC_WIDTH, DEFAULT_MC_HEIGHT};
 
 /// The screen's shape in percent of the design's: 100 for 4:3, 133 for 16:9.
 int screenRatioOf(int width, int height);

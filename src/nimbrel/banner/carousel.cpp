@@ -14,34 +14,36 @@ namespace {
 
 /// The clip's size; it hangs from the middle of its top edge.
 constexpr Point design{290, 240};
+/// In a horizontal banner it is this much higher than the icon area, and so about as high as the banner.
+constexpr double overshoot = 1.15;
 constexpr double secondsPerGame = 5;
 constexpr int titleSize = 15;
 
 }  // namespace
 
 Carousel::Carousel(const ClientContext& context, Protocol& protocol)
-    : protocol_(protocol), clip_(context.stage.library().make("McNimbrelBanner")), scope_(context.stage) {
-    clip_->setName("carousel");
+    : protocol_(protocol), bannerMc_(context.stage.library().make("McNimbrelBanner")), scope_(context.stage) {
+    bannerMc_->setName("carousel");
     for (const auto& [name, add] : {std::pair{"btnLeft", -1}, std::pair{"btnRight", 1}}) {
-        auto& arrow = clip_->child(name);
+        auto& arrow = bannerMc_->child(name);
         arrow.makeButton();
         scope_.listen(arrow, events::press, [this, step = add](Event&) { arrowPressed(step); });
     }
-    if (auto* caption = dynamic_cast<TextField*>(clip_->find("txtMG"))) {
+    if (auto* caption = dynamic_cast<TextField*>(bannerMc_->find("txtMG"))) {
         writeCaption(*caption, IDS_TR_MORE_GAMES);
     }
     // Its host may leave the stage without taking it down; a still screen should sleep then.
-    scope_.listen(*clip_, events::addedToStage,
+    scope_.listen(*bannerMc_, events::addedToStage,
                   [this](Event&) { ticking_ = scope_.onTick([this] { tick(); }); });
-    scope_.listen(*clip_, events::removedFromStage, [this](Event&) { ticking_.cancel(); });
+    scope_.listen(*bannerMc_, events::removedFromStage, [this](Event&) { ticking_.cancel(); });
 }
 
 void Carousel::open(Node& banner, const BannerSlot& slot, int align, BannerIcons icons) {
     place(slot, align);
-    banner.addChild(clip_);
+    banner.addChild(bannerMc_);
     icons_ = std::move(icons);
-    reported_.clear();
-    index_ = 0;
+    bannerAlreadySendedImpressions_.clear();
+    iconInxNow_ = 0;
     pause_ = 0;
     time_ = 0;
     showNextBannerIcon(0);
@@ -52,30 +54,30 @@ void Carousel::close() {
         icon->removeFromParent();
     }
     icons_.clear();
-    if (clip_->find("bee") != nullptr) {
-        clip_->clip("bee").stop();
-        clip_->clip("fx").stop();
+    if (bannerMc_->find("bee") != nullptr) {
+        bannerMc_->clip("bee").stop();
+        bannerMc_->clip("fx").stop();
     }
-    clip_->removeFromParent();
+    bannerMc_->removeFromParent();
 }
 
 void Carousel::refresh() {
-    if (clip_->visible() && clip_->parent() != nullptr) {
+    if (bannerMc_->visible() && bannerMc_->parent() != nullptr) {
         showNextBannerIcon(0, false);
     }
 }
 
 void Carousel::place(const BannerSlot& slot, int align) {
     const double scale =
-        slot.vertical() ? slot.iconArea.width / design.x : 1.15 * slot.iconArea.height / design.y;
-    clip_->setScale(scale);
+        slot.vertical() ? slot.iconArea.width / design.x : overshoot * slot.iconArea.height / design.y;
+    bannerMc_->setScale(scale);
     const Point room = Point{slot.place.width, slot.place.height} - design * scale;
     const bool aligned = align >= -1 && align <= 1;
     const double before = (align + 1.0) / 2;
     if (slot.vertical()) {
-        clip_->setPosition({slot.place.width / 2, aligned ? room.y * before : clip_->y()});
+        bannerMc_->setPosition({slot.place.width / 2, aligned ? room.y * before : bannerMc_->y()});
     } else {
-        clip_->setPosition({aligned ? room.x * before + design.x * scale / 2 : clip_->x(), 0});
+        bannerMc_->setPosition({aligned ? room.x * before + design.x * scale / 2 : bannerMc_->x(), 0});
     }
 }
 
@@ -85,7 +87,7 @@ void Carousel::arrowPressed(int add) {
 }
 
 void Carousel::tick() {
-    if (inBackground_ || !clip_->showing()) {
+    if (inBackground_ || !bannerMc_->showing()) {
         return;
     }
     constexpr double tickSeconds = 1 / (Stage::frameRate + 0.001);
@@ -104,22 +106,22 @@ void Carousel::showNextBannerIcon(int add, bool fx) {
     if (icons_.empty()) {
         return;
     }
-    if (add == 0 && clip_->find("bee") != nullptr) {
-        clip_->clip("bee").gotoAndPlay(1);
-        clip_->clip("fx").gotoAndPlay(1);
+    if (add == 0 && bannerMc_->find("bee") != nullptr) {
+        bannerMc_->clip("bee").gotoAndPlay(1);
+        bannerMc_->clip("fx").gotoAndPlay(1);
     }
-    icons_[std::size_t(index_)]->removeFromParent();
+    icons_[std::size_t(iconInxNow_)]->removeFromParent();
     const int count = static_cast<int>(icons_.size());
-    index_ = (index_ + add + count) % count;
-    const auto& icon = icons_[std::size_t(index_)];
+    iconInxNow_ = (iconInxNow_ + add + count) % count;
+    const auto& icon = icons_[std::size_t(iconInxNow_)];
 
     const auto title = applyCase(icon->game().name, TextCase::caseUp, "en");
-    LocNIMBREL::instance().writeInArea(clip_->child<TextField>("txt"), title,
+    LocNIMBREL::instance().writeInArea(bannerMc_->child<TextField>("txt"), title,
                                        {.maxLine = 1, .size = titleSize});
-    if (reported_.insert(icon->game().key()).second) {
+    if (bannerAlreadySendedImpressions_.insert(icon->game().key()).second) {
         protocol_.impressionBannerV2(icon->game().key());
     }
-    auto& holder = clip_->child("icoCont");
+    auto& holder = bannerMc_->child("icoCont");
     holder.addChild(icon);
     if (fx && holder.find("osv") != nullptr) {
         auto& flash = holder.child<Clip>("osv");

@@ -34,10 +34,10 @@ private:
     void showNextBannerIcon(int add, bool fx = true);
 
     Protocol& protocol_;
-    std::shared_ptr<Clip> clip_;
+    std::shared_ptr<Clip> bannerMc_;
     BannerIcons icons_;
-    std::set<EntryKey> reported_;  ///< since it was opened
-    int index_ = 0;
+    std::set<EntryKey> bannerAlreadySendedImpressions_;  ///< since it was opened
+    int iconInxNow_ = 0;
     double pause_ = 0;  ///< seconds until `time_` counts again
     double time_ = 0;   ///< seconds since it last moved on by itself
     bool inBackground_ = false;

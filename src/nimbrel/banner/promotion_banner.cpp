@@ -10,15 +10,21 @@ namespace whisk {
 namespace {
 
 constexpr Milliseconds buildDelay = 100;
+constexpr int rowVersion = 1;
 constexpr std::size_t rowSlots = 3;
 constexpr double leastSpacing = 5;
+
+/// The side of the row's icons: as wished where three of them fit into the icon area.
+double setThumbDimentions(double wished, double length, double breadth) {
+    const bool fits = wished != 0 && rowSlots * wished <= length;
+    return std::min(fits ? wished : (length - leastSpacing) / rowSlots, breadth);
+}
 
 /// The square of one of the row's three icons, in the icon area.
 Rect rowSlot(const BannerSlot& slot, std::size_t index) {
     const double length = slot.horizontal() ? slot.iconArea.width : slot.iconArea.height;
     const double breadth = slot.horizontal() ? slot.iconArea.height : slot.iconArea.width;
-    const bool fits = slot.thumbSize != 0 && rowSlots * slot.thumbSize <= length;
-    const double side = std::min(fits ? slot.thumbSize : (length - leastSpacing) / rowSlots, breadth);
+    const double side = setThumbDimentions(slot.thumbSize, length, breadth);
     const double gap = (length - rowSlots * side) / (rowSlots + 1);
     const double along = gap + (side + gap) * double(index);
     const double across = (breadth - side) / 2;
@@ -28,21 +34,25 @@ Rect rowSlot(const BannerSlot& slot, std::size_t index) {
 }  // namespace
 
 PromotionBanner::PromotionBanner(const ClientContext& context, Protocol& protocol, int version, int align)
-    : context_(context), protocol_(protocol), version_(version), align_(align), scope_(context.stage) {}
+    : context_(context),
+      protocol_(protocol),
+      bannerVersion_(version),
+      bannerAlign_(align),
+      scope_(context.stage) {}
 
 PromotionBanner::~PromotionBanner() {
     hide();
 }
 
 void PromotionBanner::takeAuthorisation(const LooseJson& answer) {
-    horizontalBackdrop_ = std::make_shared<Background>(context_, protocol_.path(), true, answer);
-    verticalBackdrop_ = std::make_shared<Background>(context_, protocol_.path(), false, answer);
+    bgH_ = std::make_shared<Background>(context_, protocol_.path(), true, answer);
+    bgV_ = std::make_shared<Background>(context_, protocol_.path(), false, answer);
     loadBannerImages(answer["banners"]);
     if (const int version = answer["banner_version"].integer(); version != 0) {
-        version_ = version;
+        bannerVersion_ = version;
     }
     if (const int align = answer["banner_align"].integer(); align != 0) {
-        align_ = align;
+        bannerAlign_ = align;
     }
 }
 
@@ -66,22 +76,23 @@ void PromotionBanner::hide() {
 }
 
 void PromotionBanner::setInBackground(bool inBackground) {
-    inBackground_ = inBackground;
+    appDeactivatedNow_ = inBackground;
     if (carousel_) {
         carousel_->setInBackground(inBackground);
     }
 }
 
 void PromotionBanner::loadBannerImages(const LooseJson& campaign) {
-    const auto iconLoadedUpdBanner = [this] {
-        if (carousel_) {
-            carousel_->refresh();
-        }
-    };
     iconsNext_.clear();
     for (auto& game : readBannerCampaign(campaign)) {
-        iconsNext_.push_back(
-            std::make_shared<Frame1>(context_, protocol_, std::move(game), iconLoadedUpdBanner));
+        iconsNext_.push_back(std::make_shared<Frame1>(context_, protocol_, std::move(game),
+                                                      [this] { iconLoadedUpdBanner(); }));
+    }
+}
+
+void PromotionBanner::iconLoadedUpdBanner() {
+    if (carousel_) {
+        carousel_->refresh();
     }
 }
 
@@ -100,7 +111,7 @@ void PromotionBanner::build() {
     if (!host || iconsNext_.empty()) {
         return;
     }
-    if (version_ == 1 && !slot_.horizontal() && !slot_.vertical()) {
+    if (bannerVersion_ == rowVersion && !slot_.horizontal() && !slot_.vertical()) {
         protocol_.log(
             "NimBrel.construct: You need enter a valid type, it can be 'horizontal' or 'vertical'.");
         return;
@@ -111,7 +122,11 @@ void PromotionBanner::build() {
     back_->setName("banner");
     back_->setPosition({slot_.place.x, slot_.place.y});
     host->addChild(back_);
-    version_ == 1 ? constructV1() : constructV2();
+    if (bannerVersion_ == rowVersion) {
+        constructV1();
+    } else {
+        constructV2();
+    }
 }
 
 void PromotionBanner::constructV1() {
@@ -121,7 +136,7 @@ void PromotionBanner::constructV1() {
     }
     protocol_.impressionBannerV1(campaign);
 
-    if (const auto& backdrop = slot_.horizontal() ? horizontalBackdrop_ : verticalBackdrop_) {
+    if (const auto& backdrop = slot_.horizontal() ? bgH_ : bgV_) {
         backdrop->setSize({slot_.place.width, slot_.place.height});
         back_->addChild(backdrop);
     }
@@ -139,9 +154,9 @@ void PromotionBanner::constructV1() {
 void PromotionBanner::constructV2() {
     if (!carousel_) {
         carousel_.emplace(context_, protocol_);
-        carousel_->setInBackground(inBackground_);
+        carousel_->setInBackground(appDeactivatedNow_);
     }
-    carousel_->open(*back_, slot_, align_, icons_);
+    carousel_->open(*back_, slot_, bannerAlign_, icons_);
 }
 
 }  // namespace whisk

@@ -29,6 +29,7 @@ public:
 
 private:
     void loadBannerImages(const LooseJson& campaign);
+    void iconLoadedUpdBanner();
     void getCampaign();
     void build();
     void constructV1();
@@ -36,17 +37,17 @@ private:
 
     ClientContext context_;
     Protocol& protocol_;
-    int version_;
-    int align_;
+    int bannerVersion_;
+    int bannerAlign_;
     std::weak_ptr<Node> host_;
     BannerSlot slot_;
     BannerIcons icons_;
     BannerIcons iconsNext_;
-    std::shared_ptr<Background> horizontalBackdrop_;
-    std::shared_ptr<Background> verticalBackdrop_;
+    std::shared_ptr<Background> bgH_;
+    std::shared_ptr<Background> bgV_;
     std::shared_ptr<Node> back_;
     std::optional<Carousel> carousel_;
-    bool inBackground_ = false;
+    bool appDeactivatedNow_ = false;
     Scope scope_;
     Handle pendingBuild_;
 };

@@ -46,7 +46,7 @@ void InterstitialAds::newGamesListFromServer(const LooseJson& listObj, bool redr
     }
     hasData_ = true;
     promotion_ = std::move(promotion);
-    laidOut_ = false;
+    redrawed_ = false;
     cache_.saveString(listObj.dump(), dataFile);
     if (redrawV) {
         redraw();
@@ -72,7 +72,7 @@ void InterstitialAds::loadDataFromDisk() {
 }
 
 void InterstitialAds::redraw() {
-    if (promotion_ && !std::exchange(laidOut_, true)) {
+    if (promotion_ && !std::exchange(redrawed_, true)) {
         view_.layOut(*promotion_);
     }
 }

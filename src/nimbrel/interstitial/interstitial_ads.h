@@ -33,7 +33,7 @@ private:
     InterstitialView view_;
     bool hasData_ = false;
     std::optional<Promotion> promotion_;
-    bool laidOut_ = false;
+    bool redrawed_ = false;
 };
 
 }  // namespace whisk

@@ -13,7 +13,33 @@ namespace whisk {
 namespace {
 
 constexpr double belowScreen = 5000;
-constexpr double aboveScreen = -800;
+
+/// A slide that covers a share of the way left at every tick, until it is near enough.
+struct Slide {
+    double goal;
+    double share;
+    double nearEnough;
+};
+
+constexpr Slide slideIn{.goal = 0, .share = 2.0 / 3, .nearEnough = 3};
+constexpr Slide slideOut{.goal = -800, .share = 1.0 / 4, .nearEnough = 30};
+/// The dim layer stops this far short of its opacity.
+constexpr double dimNearEnough = 0.1;
+
+/// False once it has arrived.
+bool slideOn(Node& node, const Slide& slide) {
+    const double way = slide.goal - node.y();
+    if (std::abs(way) <= slide.nearEnough) {
+        return false;
+    }
+    node.setY(node.y() + way * slide.share);
+    return true;
+}
+
+/// The change of opacity in one tick: it slows down towards the end, but never stalls.
+double fadeStep(double wayLeft) {
+    return 0.02 + wayLeft / 10;
+}
 
 }  // namespace
 
@@ -36,14 +62,14 @@ InterstitialView::~InterstitialView() {
 }
 
 void InterstitialView::layOut(const Promotion& promotion) {
-    game_ = promotion.game;
-    dimTarget_ = promotion.dimAlpha;
+    currentGame_ = promotion.game;
+    bgAlphaNeed_ = promotion.dimAlpha;
     dim_->setColour(promotion.dimColour);
     layer_->applyTemplate(promotion);
 }
 
 void InterstitialView::show(Milliseconds delay) {
-    goingOut_ = false;
+    hideAnimation_ = false;
     if (!pending_.active() && !onScreen()) {
         pending_ = scope_.after(delay, [this] { hideStage(); });
     }
@@ -77,9 +103,9 @@ void InterstitialView::hideStage() {
     stage.addChild(dim_);
     stage.addChild(layer_);
     layer_->setY(belowScreen);
-    setDim(0);
+    drawBG(0);
     LocNIMBREL::instance().loadCookiesOrUseOSlangOrSetDefault();
-    animation_ = scope_.onTick([this] { goingOut_ ? toBottom() : fromBottom(); });
+    animation_ = scope_.onTick([this] { tick(); });
 }
 
 void InterstitialView::showStage() {
@@ -94,32 +120,40 @@ void InterstitialView::showStage() {
     layer_->removeFromParent();
 }
 
+void InterstitialView::tick() {
+    if (hideAnimation_) {
+        toBottom();
+    } else {
+        fromBottom();
+    }
+}
+
 void InterstitialView::fromBottom() {
-    if (dimTarget_ - dimOpacity_ > 0.1) {
-        setDim(dimOpacity_ + 0.02 + (dimTarget_ - dimOpacity_) / 10);
-    } else if (std::abs(layer_->y()) > 3) {
-        layer_->setY(layer_->y() / 3);
+    if (const double wayLeft = bgAlphaNeed_ - bgAlpha_; wayLeft > dimNearEnough) {
+        drawBG(bgAlpha_ + fadeStep(wayLeft));
+    } else {
+        slideOn(*layer_, slideIn);
     }
 }
 
 void InterstitialView::toBottom() {
-    const double way = aboveScreen - layer_->y();
-    if (std::abs(way) > 30) {
-        layer_->setY(layer_->y() + way / 4);
-    } else if (dimOpacity_ > 0) {
-        setDim(dimOpacity_ - 0.02 - dimOpacity_ / 10);
+    if (slideOn(*layer_, slideOut)) {
+        return;
+    }
+    if (bgAlpha_ > 0) {
+        drawBG(bgAlpha_ - fadeStep(bgAlpha_));
     } else {
         hide();
     }
 }
 
-void InterstitialView::setDim(double opacity) {
-    dimOpacity_ = opacity;
+void InterstitialView::drawBG(double opacity) {
+    bgAlpha_ = opacity;
     dim_->setAlpha(std::clamp(opacity, 0.0, 1.0));
 }
 
 void InterstitialView::onCreative() {
-    handlers_.clicked(game_);
+    handlers_.clicked(currentGame_);
     hide();
 }
 

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "nimbrel/interstitial/promotion_layer.h"
@@ -33,11 +32,12 @@ public:
 private:
     void hideStage();
     void showStage();
+    void tick();
     void fromBottom();
     void toBottom();
-    void setDim(double opacity);
+    void drawBG(double opacity);
     void onCreative();
-    void onClose() { goingOut_ = true; }
+    void onClose() { hideAnimation_ = true; }
 
     ClientContext context_;
     Handlers handlers_;
@@ -45,10 +45,10 @@ private:
     std::shared_ptr<Rectangle> dim_;
     std::shared_ptr<PromotionLayer> layer_;
     std::vector<std::weak_ptr<Node>> hiddenChildren_;  ///< of the stage, hidden for the still picture
-    PromotedGame game_;
-    double dimOpacity_ = 0;
-    double dimTarget_ = 1;
-    bool goingOut_ = false;
+    PromotedGame currentGame_;
+    double bgAlpha_ = 0;
+    double bgAlphaNeed_ = 1;
+    bool hideAnimation_ = false;
     Scope scope_;
     Handle pending_;
     Handle animation_;

@@ -17,7 +17,7 @@ namespace {
 using Arrow = RowScroller::Arrow;
 
 /// With the strip at its top, this puts the first row just under the header.
-constexpr double holderY = -2 * RowScroller::rowHeight - 12;
+constexpr double holderY = -2 * RowScroller::BTN_H - 12;
 constexpr int spinnerFrames = 19;
 
 struct ArrowButton {
@@ -134,7 +134,7 @@ void MoreGamesApp::redraw() {
 
 void MoreGamesApp::fill(const Row& row) {
     const auto* game = catalogue_.at(row.game);
-    row.clip.setY(RowScroller::rowHeight * row.game);
+    row.clip.setY(RowScroller::BTN_H * row.game);
     row.clip.setVisible(game != nullptr);
     writeTitle(row.clip.child<TextField>("txtTitle"), game != nullptr ? game->info.title : "");
     if (game == nullptr) {

@@ -6,9 +6,9 @@
 namespace whisk {
 namespace {
 
-constexpr int visibleRows = 8;
-constexpr int bottomMargin = 75;
-constexpr int arrowPush = 36;
+constexpr int VISIBLE_BUTTONS_ON_SCREEN = 8;
+constexpr int BTN_BORDER_OFFSET = 75;  ///< the margin at the bottom
+constexpr int BTN_SCROLL_SPD = 36;     ///< the push of a held arrow
 constexpr double friction = 0.9;
 /// A finger that moves no more than this in a tick is still tapping.
 constexpr double tapSpeed = 3;
@@ -18,17 +18,19 @@ constexpr int windowStride = 2;
 }  // namespace
 
 int RowScroller::windowTop() const {
-    return (topOffset - offset_) / (windowStride * rowHeight) * windowStride;
+    return (topOffset - offset_) / (windowStride * BTN_H) * windowStride;
 }
 
 bool RowScroller::arrowShown(Arrow arrow) const {
-    if (count_ <= visibleRows) {
+    if (count_ <= VISIBLE_BUTTONS_ON_SCREEN) {
         return false;
     }
     if (arrow == Arrow::up) {
         return offset_ < topOffset;
     }
-    return offset_ > static_cast<int>(1.2 * rowHeight - rowHeight * (count_ - visibleRows - 1));
+    // It leaves a little before the bottom rest.
+    constexpr double margin = 1.2 * BTN_H;
+    return offset_ > static_cast<int>(margin - BTN_H * (count_ - VISIBLE_BUTTONS_ON_SCREEN - 1));
 }
 
 void RowScroller::press(int pointerY) {
@@ -40,7 +42,7 @@ void RowScroller::press(int pointerY) {
 }
 
 void RowScroller::holdArrow(Arrow arrow) {
-    arrowSpeed_ = static_cast<int>(arrow) * arrowPush;
+    arrowSpeed_ = static_cast<int>(arrow) * BTN_SCROLL_SPD;
 }
 
 void RowScroller::release() {
@@ -64,7 +66,7 @@ void RowScroller::tick(int pointerY) {
         return;
     }
     // A list that is too short to move has its bottom rest above its top rest.
-    const int bottomOffset = (visibleRows + 1 - count_) * rowHeight + bottomMargin;
+    const int bottomOffset = (VISIBLE_BUTTONS_ON_SCREEN + 1 - count_) * BTN_H + BTN_BORDER_OFFSET;
     offset_ = std::min(std::max(offset_ - static_cast<int>(speed_), bottomOffset), topOffset);
 }
 

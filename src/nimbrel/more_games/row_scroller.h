@@ -7,14 +7,14 @@ namespace whisk {
 
 class RowScroller {
 public:
-    static constexpr int rowHeight = 128;
+    static constexpr int BTN_H = 128;  ///< the height of a row
     static constexpr int windowRows = 11;
 
     enum class Arrow { up = -1, down = 1 };
 
     void setGameCount(int count) { count_ = count; }
 
-    /// The y of the strip, in which game i stands at `rowHeight` × i.
+    /// The y of the strip, in which game i stands at `BTN_H` × i.
     int offset() const { return offset_; }
     /// The first game of the window.
     int windowTop() const;
@@ -30,7 +30,7 @@ public:
     void tick(int pointerY);
 
 private:
-    static constexpr int topOffset = 3 * rowHeight;
+    static constexpr int topOffset = 3 * BTN_H;
 
     void followPointer(int pointerY);
 

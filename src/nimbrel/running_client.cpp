@@ -1,4 +1,4 @@
-#include "nimbrel/client_session.h"
+#include "nimbrel/running_client.h"
 
 #include <fmt/core.h>
 
@@ -20,20 +20,20 @@ constexpr int earlyPriority = 100;
 
 }  // namespace
 
-ClientSession::ClientSession(const ClientContext& context, const NimBrel::Options& options,
+RunningClient::RunningClient(const ClientContext& context, const NimBrel::Options& options,
                              const StorageInstalledGames& registry)
     : context_(context),
       protocol_(context, options.key, context.consent.contentRating(), registry),
       extension_(context.device),
-      interstitial_(context, std::bind_front(&ClientSession::interstitialClicked, this)),
-      moreGames_(context, options.key, std::bind_front(&ClientSession::moreAppClicked, this)),
+      interstitialAds_(context, std::bind_front(&RunningClient::interstitialClicked, this)),
+      moreGamesApp_(context, options.key, std::bind_front(&RunningClient::moreAppClicked, this)),
       banner_(context, protocol_, options.bannerVersion, options.bannerAlign),
-      moreGamesEnable_(moreGames_.getGameInfo(0) != nullptr),
+      moreGamesEnable_(moreGamesApp_.getGameInfo(0) != nullptr),
       scope_(context.stage) {
     protocol_.log("\t\t+++INIT [v3.7]");
     getAuthHnd();
     if (auto* network = context.device.reachability) {
-        scope_.own(network->listenForChanges([this] { networkChanged(); }));
+        scope_.own(network->listenForChanges([this] { hndNewWork(); }));
     } else {
         protocol_.log("ERROR:: could not instantiate hndNewWork");
     }
@@ -49,86 +49,88 @@ ClientSession::ClientSession(const ClientContext& context, const NimBrel::Option
         stage, events::deactivate, [this](Event&) { banner_.setInBackground(true); }, earlyPriority);
     scope_.listen(
         stage, events::activate, [this](Event&) { banner_.setInBackground(false); }, earlyPriority);
-    scope_.listen(stage, events::keyDown, this, &ClientSession::keyPressed, earlyPriority);
+    scope_.listen(stage, events::keyDown, this, &RunningClient::keyPressed, earlyPriority);
 }
 
-void ClientSession::networkChanged() {
+void RunningClient::hndNewWork() {
     protocol_.debugLog("[NTWORK EVENT]:");
     getAuthHnd();
 }
 
-void ClientSession::showMoreGames() {
-    if (listThrottle_ == Throttle::free) {
+void RunningClient::showMoreGamesApp() {
+    if (moreGameListloaded_ == Throttle::free) {
         startListWindow();
         getMoreApps();
     }
     if (moreGamesEnable_) {
-        moreGames_.show();
+        moreGamesApp_.show();
         protocol_.moreAppSendImpressions(moreGamesAppList_);
     }
 }
 
-void ClientSession::showInterstitial(Milliseconds delay) {
-    interstitial_.show(delay);
-    if (!interstitial_.hasData()) {
+void RunningClient::showInterstitialAds(Milliseconds delay) {
+    interstitialAds_.show(delay);
+    if (!interstitialAds_.hasData()) {
         return;
     }
     context_.events.dispatchEvent(ClientNames::INTERSTITIAL_DISPLAYED);
-    if (const auto& promotion = interstitial_.promotion()) {
+    if (const auto& promotion = interstitialAds_.promotion()) {
         protocol_.interstitialSendImpressions(promotion->game, [this](const std::string& text) {
             if (const auto answer = LooseJson::parse(text); answer["result"].text() == "ok") {
-                interstitial_.newGamesListFromServer(answer["interstitials"], false);
+                interstitialAds_.newGamesListFromServer(answer["interstitials"], false);
             }
         });
     }
 }
 
-void ClientSession::showBanner(Node& host, const BannerSlot& slot) {
+void RunningClient::showBanner(Node& host, const BannerSlot& slot) {
     if (banner_.isUp()) {
         hideBannerAndList();
     }
     banner_.show(host, slot);
 }
 
-void ClientSession::hideBannerAndList() {
-    moreGames_.hide();
+void RunningClient::hideBannerAndList() {
+    moreGamesApp_.hide();
     banner_.hide();
 }
 
-void ClientSession::getAuthHnd() {
-    protocol_.debugLog(fmt::format("[getAuthHnd]: {}", static_cast<int>(authThrottle_)));
-    if (authThrottle_ == Throttle::free) {
-        authThrottle_ = Throttle::waiting;
-        scope_.after(authWindow, [this] { authThrottle_ = Throttle::free; });
+void RunningClient::getAuthHnd() {
+    protocol_.debugLog(fmt::format("[getAuthHnd]: {}", static_cast<int>(getAuthLoaded_)));
+    if (getAuthLoaded_ == Throttle::free) {
+        getAuthLoaded_ = Throttle::waiting;
+        scope_.after(authWindow, [this] { getAuthLoaded_ = Throttle::free; });
         getAuth();
     }
 }
 
-void ClientSession::getAuth() {
+void RunningClient::getAuth() {
     const auto& consent = context_.consent;
+    const bool storing = consent.has(Right::storage);
+    const std::string udid = consent.trackingId().value_or("");
+    const auto stored = storing ? registerDevice(udid) : std::nullopt;
     protocol_.debugLog("Advertiser Id : " + masked(consent.advertiserId()));
     protocol_.debugLog("Device Id : " + vendorId());
-    const bool install = consent.has(Right::storage) && registerDevice();
+    protocol_.debugLog("UDID : " + masked(stored));
+    protocol_.debugLog("UDID AFTER : " + masked(storing ? udid : stored));
     protocol_.debugLog(fmt::format("IBA : {}", consent.interestBasedAds()));
-    protocol_.getAuth(install, std::bind_front(&ClientSession::authAnswered, this));
+    const bool install = storing && !stored;
+    protocol_.getAuth(install, std::bind_front(&RunningClient::authAnswered, this));
 }
 
-bool ClientSession::registerDevice() {
+std::optional<std::string> RunningClient::registerDevice(const std::string& udid) {
     Data data(context_.device.stores);
-    const auto stored = data.load("UDID");
-    const auto current = context_.consent.trackingId().value_or("");
-    if (stored != current) {
-        data.save("UDID", current);
+    auto stored = data.load("UDID");
+    if (stored != udid) {
+        data.save("UDID", udid);
     }
     if (!stored) {
         protocol_.log("Registered Device");
     }
-    protocol_.debugLog("UDID : " + masked(stored));
-    protocol_.debugLog("UDID AFTER : " + masked(current));
-    return !stored;
+    return stored;
 }
 
-std::string ClientSession::vendorId() {
+std::string RunningClient::vendorId() {
     try {
         return masked(extension_.service().uniqueId());
     } catch (const std::exception&) {
@@ -136,11 +138,11 @@ std::string ClientSession::vendorId() {
     }
 }
 
-void ClientSession::authAnswered(const std::string& text) {
-    if (authThrottle_ == Throttle::answered) {
+void RunningClient::authAnswered(const std::string& text) {
+    if (getAuthLoaded_ == Throttle::answered) {
         return;
     }
-    authThrottle_ = Throttle::answered;
+    getAuthLoaded_ = Throttle::answered;
     const auto answer = LooseJson::parse(text);
     if (!answer.present()) {
         return;
@@ -151,33 +153,33 @@ void ClientSession::authAnswered(const std::string& text) {
         return;
     }
     banner_.takeAuthorisation(answer);
-    listThrottle_ = Throttle::answered;
-    interstitial_.newGamesListFromServer(answer["interstitials"]);
+    moreGameListloaded_ = Throttle::answered;
+    interstitialAds_.newGamesListFromServer(answer["interstitials"]);
     if (!answer["moreapps"].present()) {
         return;
     }
     const auto list = GameList::read(answer["moreapps"]);
-    moreGames_.newGamesListFromServer(list);
+    moreGamesApp_.newGamesListFromServer(list);
     moreGamesEnable_ = !list.games.empty();
     if (moreGamesEnable_) {
         moreGamesAppList_ = list.pairs;
     } else {
-        moreGames_.hide();
+        moreGamesApp_.hide();
     }
 }
 
-void ClientSession::startListWindow() {
-    listThrottle_ = Throttle::waiting;
+void RunningClient::startListWindow() {
+    moreGameListloaded_ = Throttle::waiting;
     scope_.after(listWindow, [this] {
-        if (listThrottle_ != Throttle::answered) {
-            listThrottle_ = Throttle::free;
+        if (moreGameListloaded_ != Throttle::answered) {
+            moreGameListloaded_ = Throttle::free;
         }
     });
 }
 
-void ClientSession::getMoreApps() {
+void RunningClient::getMoreApps() {
     protocol_.getMoreApps([this](const std::string& text) {
-        listThrottle_ = Throttle::answered;
+        moreGameListloaded_ = Throttle::answered;
         protocol_.debugLog("\t\t[++++++++ANSWER FROM  SERVER]:getMoreApps:" + text);
         const auto answer = LooseJson::parse(text);
         if (!answer["games"].isArray()) {
@@ -186,27 +188,27 @@ void ClientSession::getMoreApps() {
         }
         const auto list = GameList::read(answer);
         moreGamesAppList_ = list.pairs;
-        moreGames_.newGamesListFromServer(list);
+        moreGamesApp_.newGamesListFromServer(list);
     });
 }
 
-void ClientSession::moreAppClicked(const GameInfo& game) {
+void RunningClient::moreAppClicked(const GameInfo& game) {
     context_.events.dispatchEvent(ClientNames::MOREAPPS_CLICKED);
     context_.device.system.openLink(game.marketUrl);
     protocol_.moreAppSendClick(game.key);
 }
 
-void ClientSession::interstitialClicked(const PromotedGame& game) {
+void RunningClient::interstitialClicked(const PromotedGame& game) {
     context_.events.dispatchEvent(ClientNames::INTERSTITIAL_CLICKED);
     context_.device.system.openLink(game.marketUrl);
     protocol_.interstitialClick(game);
 }
 
-void ClientSession::keyPressed(Event& event) {
+void RunningClient::keyPressed(Event& event) {
     if (event.key == Key::back) {
         event.preventDefault();
     }
-    if ((event.key == Key::back || event.key == Key::menu) && moreGames_.hide()) {
+    if ((event.key == Key::back || event.key == Key::menu) && moreGamesApp_.hide()) {
         event.stop();
     }
 }

@@ -11,16 +11,19 @@
 
 namespace whisk {
 
-class ClientSession {
+class RunningClient {
 public:
-    ClientSession(const ClientContext& context, const NimBrel::Options& options,
+    RunningClient(const ClientContext& context, const NimBrel::Options& options,
                   const StorageInstalledGames& registry);
 
-    void networkChanged();
-    void showMoreGames();
-    void showInterstitial(Milliseconds delay);
+    void hndNewWork();
+    void showMoreGamesApp();
+    void showInterstitialAds(Milliseconds delay);
     void showBanner(Node& host, const BannerSlot& slot);
     void hideBannerAndList();
+    void getMoreApps();
+
+    bool moreGamesEnable() const { return moreGamesEnable_; }
 
 private:
     /// Where a request stands that may go out only once in a while. The numbers show in the log.
@@ -28,12 +31,11 @@ private:
 
     void getAuthHnd();
     void getAuth();
-    /// True when the device was not registered before.
-    bool registerDevice();
+    /// Gives the identifier that was stored before; none when the device was not registered.
+    std::optional<std::string> registerDevice(const std::string& udid);
     std::string vendorId();
     void authAnswered(const std::string& text);
     void startListWindow();
-    void getMoreApps();
     void moreAppClicked(const GameInfo& game);
     void interstitialClicked(const PromotedGame& game);
     void keyPressed(Event& event);
@@ -41,11 +43,11 @@ private:
     ClientContext context_;
     Protocol protocol_;
     extension::Service extension_;
-    InterstitialAds interstitial_;
-    MoreGamesApp moreGames_;
+    InterstitialAds interstitialAds_;
+    MoreGamesApp moreGamesApp_;
     PromotionBanner banner_;
-    Throttle authThrottle_ = Throttle::free;
-    Throttle listThrottle_ = Throttle::waiting;
+    Throttle getAuthLoaded_ = Throttle::free;
+    Throttle moreGameListloaded_ = Throttle::waiting;
     bool moreGamesEnable_;
     std::string moreGamesAppList_;  ///< the pairs of the last list that came from the server in this run
     Scope scope_;
