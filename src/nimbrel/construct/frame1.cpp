@@ -14,8 +14,7 @@ Frame1::Frame1(const ClientContext& context, Protocol& protocol, BannerGame game
       masterId_(protocol.masterId()),
       listeners_(context.stage) {
     makeButton();
-    // Not any release: the press may have been on the promotion, which leaves at once and uncovers the
-    // banner.
+    // A release is not enough: a press on the promotion uncovers the banner under the finger.
     listeners_.listen(*this, events::click, this, &Frame1::click_fnc);
     load(protocol.path().icon(game_.icon), std::move(pictureArrived));
 }

@@ -27,8 +27,7 @@ struct ArrowButton {
 
 constexpr ArrowButton arrowButtons[] = {{"btnUp", Arrow::up}, {"btnDown", Arrow::down}};
 
-/// A long title takes two lines and smaller letters. Fitting is slow, and every icon that arrives refills the
-/// rows.
+/// Fits a title into two lines, but only once: fitting is slow, and each arriving icon refills the rows.
 void writeTitle(TextField& field, const std::string& title) {
     if (field.text() != title) {
         LocNIMBREL::instance().writeInArea(field, title, {.maxLine = 2});
