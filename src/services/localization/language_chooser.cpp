@@ -18,6 +18,7 @@ constexpr int flagColumnNum = 7;
 constexpr Point firstButton{67, -136};
 /// Alpha for each tick.
 constexpr double fadeStep = 0.5;
+constexpr int buttonsPerTick = 2;
 
 constexpr int restingFrame = 1;
 constexpr int hoveredFrame = 2;
@@ -35,17 +36,10 @@ McComboBox::McComboBox(Stage& stage, Clip& box, Localization& loc)
 }
 
 void McComboBox::open() {
-    // Most runs never open the board, and its names need a font for every script.
-    if (!hasButtons_) {
-        hasButtons_ = true;
-        int index = 0;
-        for (const LocLanguage& language : allLanguages()) {
-            addLang(language, index++);
-        }
-    }
     selectPopUpShow_ = true;
-    fading_.cancel();
-    fading_ = scope_.onTick([this] { update(); });
+    if (!updating_.active()) {
+        updating_ = scope_.onTick([this] { update(); });
+    }
 }
 
 void McComboBox::close() {
@@ -57,8 +51,20 @@ void McComboBox::update() {
     selectPopUp_.setVisible(selectPopUpShow_ || alpha > 0);
     selectPopUp_.setAlpha(std::clamp(alpha + (selectPopUpShow_ ? fadeStep : -fadeStep), 0.0, 1.0));
     box_.gotoAndStop(selectPopUp_.visible() ? hoveredFrame : restingFrame);
-    if (!selectPopUp_.visible()) {
-        fading_.cancel();
+    if (selectPopUp_.visible()) {
+        addSomeButtons();
+    } else {
+        updating_.cancel();
+    }
+}
+
+// The names need a font for every script: too much memory to load for the many runs that never open the
+// board, and too much time for one frame.
+void McComboBox::addSomeButtons() {
+    const auto languages = allLanguages();
+    const int end = std::min(buttonCount_ + buttonsPerTick, static_cast<int>(languages.size()));
+    for (; buttonCount_ < end; ++buttonCount_) {
+        addLang(languages[buttonCount_], buttonCount_);
     }
 }
 

@@ -18,6 +18,7 @@ private:
     void open();
     void close();
     void update();
+    void addSomeButtons();
     void addLang(const LocLanguage& language, int index);
     void choose(const LocLanguage& language);
     void redrawChosenLang();
@@ -26,8 +27,8 @@ private:
     Node& selectPopUp_;
     Localization& loc_;
     bool selectPopUpShow_ = false;
-    bool hasButtons_ = false;
-    Handle fading_;
+    int buttonCount_ = 0;
+    Handle updating_;
     Scope scope_;
 };
 

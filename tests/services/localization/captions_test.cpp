@@ -46,7 +46,7 @@ TEST_F(CaptionsTest, TwoTapsChooseAnyLanguageAndEveryCaptionFollowsReadably) {
     for (const LocLanguage& language : allLanguages()) {
         SCOPED_TRACE(language.iconLabel);
         tap(chooserPlace);
-        advanceTicks(2);
+        advance(500);
         ASSERT_TRUE(board.showing());
         EXPECT_THAT(unreadableTexts(board, 18), IsEmpty());
         const Clip& button = board.child<Clip>(language.iconLabel);
