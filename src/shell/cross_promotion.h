@@ -30,6 +30,7 @@ public:
     void recipeEnded();
 
 private:
+    /// A game was picked from the list, a banner or the interstitial.
     void storeOpens(Event& event);
     void nimMoreAppsDismissed(Event& event);
     void nimInterstitialsDisplayed(Event& event);

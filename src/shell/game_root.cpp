@@ -24,8 +24,6 @@ namespace {
 constexpr Milliseconds praiseLength = 1500;
 /// A new screen has its own pictures by then, and the next one's can be started on.
 constexpr Milliseconds settlingTime = 600;
-constexpr int endlessLoops = 1000;
-constexpr int loopsAfterInterruption = 10;
 constexpr int mixerLoops = 10;
 
 void showToggle(Clip& toggle, bool off) {
@@ -107,8 +105,8 @@ void GameRoot::playSound(Sound sound) {
 void GameRoot::commonSnd(Sound sound) {
     if (!sndVar) {
         stopCommon();
-        SoundPlayControl::instance().playSound(
-            sound, sound == Sound::Mixer || sound == Sound::mixer1 ? mixerLoops : 0);
+        const bool mixer = sound == Sound::Mixer || sound == Sound::mixer1;
+        SoundPlayControl::instance().playSound(sound, mixer ? mixerLoops : 0);
     }
 }
 
@@ -123,17 +121,17 @@ void GameRoot::activateSound(bool on) {
         return;
     }
     if (on) {
-        changeMusic(Music::bgSound, loopsAfterInterruption, 1);
+        changeMusic(cues::afterInterruption);
     } else {
         stopMusic();
         SoundPlayControl::instance().stopSound();
     }
 }
 
-void GameRoot::changeMusic(Music music, int loops, double volume) {
+void GameRoot::changeMusic(const MusicCue& cue) {
     stopMusic();
     if (!muteVar) {
-        SoundPlayControl::instance().playMusic(music, loops, 0, volume);
+        SoundPlayControl::instance().playMusic(cue.music, cue.loops, 0, cue.volume);
     }
 }
 
@@ -150,7 +148,7 @@ void GameRoot::mutefun1() {
 void GameRoot::mutefun2() {
     muteVar = !muteVar;
     const bool inMenus = label_ == Label::playpage || label_ == Label::levelpage || label_ == Label::empty;
-    changeMusic(inMenus ? Music::bgSound : Music::bgSound1, endlessLoops, 1);
+    changeMusic(inMenus ? cues::menus : cues::switchedOnInRecipe);
     showToggle(view_.clip("toggles.mute_mc"), muteVar);
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/scope.h"
 #include "services/game_host.h"
 #include "shell/label.h"
+#include "shell/music_cues.h"
 
 namespace whisk {
 
@@ -69,7 +70,7 @@ public:
     void stopSound() { stopCommon(); }
     void activateSound(bool on) override;
     /// Stops the music and starts this one.
-    void changeMusic(Music music, int loops, double volume);
+    void changeMusic(const MusicCue& cue);
     void stopMusic();
 
     // Further services of the screens.

@@ -28,8 +28,8 @@ LevelSelectScreen::LevelSelectScreen(GameRoot& root) : Screen(root) {
     Node& previous = view().child("aat2");
     next.makeButton();
     previous.makeButton();
-    scope_.listen(next, events::press, [this](Event&) { browse(+1); });
-    scope_.listen(previous, events::press, [this](Event&) { browse(-1); });
+    scope_.listen(next, events::press, this, &LevelSelectScreen::aatFun1);
+    scope_.listen(previous, events::press, this, &LevelSelectScreen::aatFun2);
     next.setVisible(root_.levNum < recipeCount);
     previous.setVisible(root_.levNum > 1);
 
@@ -52,7 +52,7 @@ void LevelSelectScreen::layOutCards() {
         clip.gotoAndStop(recipe == root_.levNum ? current : done);
         clip.setX(recipe == root_.levNum ? inView : parkedBefore);
         clip.makeButton();
-        scope_.listen(clip, events::press, [this, recipe](Event&) { startRecipe(recipe); });
+        scope_.listen(clip, events::press, [this, recipe](Event&) { playFunm1(recipe); });
     }
 }
 
@@ -71,11 +71,11 @@ void LevelSelectScreen::browse(int direction) {
     root_.playSound(Sound::appear1);
 }
 
-void LevelSelectScreen::startRecipe(int recipe) {
+void LevelSelectScreen::playFunm1(int recipe) {
     root_.playSound(Sound::starMc);
     root_.playFade();
     root_.jumpTo(shopOfRecipe.at(recipe - 1));
-    root_.changeMusic(Music::bgSound1, 50, 0.3);
+    root_.changeMusic(cues::recipeStart);
 }
 
 }  // namespace whisk

@@ -14,7 +14,10 @@ private:
     void layOutCards();
     /// Brings the card one higher (+1) or one lower (-1) into view.
     void browse(int direction);
-    void startRecipe(int recipe);
+    void aatFun1() { browse(+1); }
+    void aatFun2() { browse(-1); }
+    /// Starts the recipe of a pressed card.
+    void playFunm1(int recipe);
 };
 
 }  // namespace whisk

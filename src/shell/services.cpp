@@ -61,6 +61,8 @@ void Services::startAds() {
 }
 
 void Services::startFirebase() {
+    log::debug("startFirebase consent acquired");
+    scope_.unlisten(*bootUp, BootUp::CONSENT_ACQUIRE, this, &Services::startFirebase);
     push_ = std::make_unique<NPushNotification>(root_);
     push_->askAuthorisation();
 }

@@ -18,29 +18,27 @@ constexpr Milliseconds holdPeriod = 100;
 constexpr int holdLength = 50;
 constexpr Milliseconds pollPeriod = 1000;
 
+constexpr int loadingFrame = 1;
+constexpr int waitingFrame = 2;
+
 }  // namespace
 
 StartupScreen::StartupScreen(GameRoot& root) : Screen(root), bar_(open("startup").clip("bar_content")) {
     root_.preloaderActive = true;
-    hold_ = scope_.every(holdPeriod, [this] { holdPreloaderActive(); });
+    timerPreloaderFirebase_ = scope_.every(holdPeriod, [this] { firebaseTimer(); });
     progress_ = scope_.onTick([this] { progressing(); });
-    scope_.after(delaycount * 1000, [this] { interstitialSkip_ = true; });
+    scope_.after(delaycount * 1000, [this] { startGamePreloader(); });
 
-    bar_.child("loadbar.bar").setScale({0, 1});
-    // The first frame's fields are made anew each time the bar comes back to it.
-    bar_.setFrameScript(1, [this] {
-        root_.LOC().locText(bar_.child<TextField>("loading"), IDS_TR_LOADING,
-                            {.maxLine = 1, .toCase = TextCase::caseUp});
-        root_.LOC().locText(bar_.child<TextField>("wait"), IDS_TR_PLEASE_WAIT, {.maxLine = 1});
-    });
-    bar_.gotoAndStop(2);
+    // The gate brings the bar's frame back, with new children, and writes its texts.
+    bar_.setFrameScript(loadingFrame, [this] { fillBar(0); });
+    bar_.gotoAndStop(waitingFrame);
     root_.LOC().locText(bar_.child<TextField>("wait2"), IDS_TR_PLEASE_WAIT, {.maxLine = 1});
 }
 
-void StartupScreen::holdPreloaderActive() {
+void StartupScreen::firebaseTimer() {
     root_.preloaderActive = ++holdTicks_ < holdLength;
     if (holdTicks_ == holdLength) {
-        hold_.cancel();
+        timerPreloaderFirebase_.cancel();
     }
 }
 
@@ -49,14 +47,17 @@ void StartupScreen::progressing() {
         return;
     }
     root_.services().promotion->client().initByEvent();
-    bar_.gotoAndStop(1);
     ++frameLoaded_;
     bar_.child<TextField>("Loader_txt").setText(std::to_string(frameLoaded_ * 100 / totalFrameToLoad) + "%");
-    bar_.child("loadbar.bar").setScale({double(frameLoaded_) / totalFrameToLoad, 1});
+    fillBar(double(frameLoaded_) / totalFrameToLoad);
     if (frameLoaded_ == totalFrameToLoad) {
         progress_.cancel();
         scope_.every(pollPeriod, [this] { doLoadGame(); });
     }
+}
+
+void StartupScreen::fillBar(double percentage) {
+    bar_.child("loadbar.bar").setScale({percentage, 1});
 }
 
 void StartupScreen::doLoadGame() {

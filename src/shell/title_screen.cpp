@@ -6,9 +6,22 @@
 #include "shell/services.h"
 
 namespace whisk {
+namespace {
+
+void pulse(Scope& scope, Node& button) {
+    constexpr double depth = 0.1;
+    scope.tween(button, {.scaleX = button.scale().x - depth,
+                         .scaleY = button.scale().y - depth,
+                         .ease = Ease::inOut,
+                         .repeat = Tween::forever,
+                         .yoyo = true,
+                         .repeatDelay = 0.2});
+}
+
+}  // namespace
 
 TitleScreen::TitleScreen(GameRoot& root) : Screen(root) {
-    Node& playButton = open("playpage").child("play_btn");
+    open("playpage");
     ++root_.countPlay;
     if (const auto& rateBox = root_.services().rateBox) {
         offerRating(*rateBox);
@@ -16,20 +29,16 @@ TitleScreen::TitleScreen(GameRoot& root) : Screen(root) {
     root_.levNum = 1;
     if (!root_.muteVar && !root_.onevar) {
         root_.onevar = true;
-        root_.changeMusic(Music::bgSound, 1000, 1);
+        root_.changeMusic(cues::menus);
     }
-
-    constexpr double pulse = 0.1;
-    scope_.tween(playButton, {.scaleX = playButton.scale().x - pulse,
-                              .scaleY = playButton.scale().y - pulse,
-                              .ease = Ease::inOut,
-                              .repeat = Tween::forever,
-                              .yoyo = true,
-                              .repeatDelay = 0.2});
-    playButton.makeButton();
-    scope_.after(
-        0, [this, &playButton] { scope_.listen(playButton, events::click, this, &TitleScreen::playFun); });
+    pulse(scope_, playButton());
+    scope_.after(0, [this] { delayy(); });
     root_.moreBtn().show();
+}
+
+void TitleScreen::delayy() {
+    playButton().makeButton();
+    scope_.listen(playButton(), events::click, this, &TitleScreen::playFun);
 }
 
 void TitleScreen::offerRating(RateBoxExample& rateBox) {

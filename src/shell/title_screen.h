@@ -12,8 +12,12 @@ public:
     explicit TitleScreen(GameRoot& root);
 
 private:
+    Node& playButton() const { return view().child("play_btn"); }
+    /// Arms the play button.
+    void delayy();
     void offerRating(RateBoxExample& rateBox);
     void playFun();
+    /// The interstitial is over, or none came.
     void playHd();
 };
 

@@ -10,8 +10,6 @@ namespace whisk {
 namespace {
 
 constexpr Milliseconds flyInDelay = 500;
-constexpr int musicLoops = 1000;
-constexpr double interludeVolume = 0.3;
 
 /// Where the things of the recipe's end slide to; the artwork keeps them beside the stage until then.
 constexpr struct {
@@ -162,7 +160,7 @@ void DecorateScreen::next() {
         return;
     }
     root_.levNum = row_.recipe + 1;
-    root_.changeMusic(Music::bgSound, musicLoops, interludeVolume);
+    root_.changeMusic(cues::recipeEnd);
     root_.jumpTo(Label::empty);
 }
 

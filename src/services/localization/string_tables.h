@@ -15,6 +15,7 @@ public:
     /// The object that dialogs and overlays write with, as against the root's own. It keeps the language
     /// that was stored when it was first asked for.
     static LocalizationGAMETITLE& instance();
+    static LocalizationGAMETITLE& INS() { return instance(); }
 };
 
 class LocNIMBREL : public Localization {
@@ -22,6 +23,7 @@ public:
     explicit LocNIMBREL(Device& device) : Localization(device, "LocNIMBREL") {}
 
     static LocNIMBREL& instance();
+    static LocNIMBREL& INS() { return instance(); }
 };
 
 /// Owns the object behind each table's `instance`, and makes it when it is first asked for.

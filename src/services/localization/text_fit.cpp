@@ -28,7 +28,7 @@ double widthFactor(const TextField& field) {
 
 /// Leaves the field holding `text` with as many blanks broken as its width needs, and gives the number of
 /// lines, not counting breaks that the text had. None when a single word is too wide.
-std::optional<int> breakLines(TextField& field, std::string text, double factor) {
+std::optional<int> claclLen(TextField& field, std::string text, double factor) {
     const auto fitsUpTo = [&](std::size_t end) {
         field.setText(std::string_view(text).substr(0, end));
         return std::trunc(field.textWidth() * factor) <= std::trunc(field.area().width);
@@ -60,7 +60,7 @@ void fitText(TextField& field, const std::string& text, int maxLine, int firstSi
     const int lastSize = std::max(firstSize - maxTries + 1, 1);
     for (int size = std::max(firstSize, 1); size >= lastSize; --size) {
         field.setFormat({.size = size, .bold = true});
-        const std::optional<int> lines = breakLines(field, text, factor);
+        const std::optional<int> lines = claclLen(field, text, factor);
         if (lines && *lines <= maxLine && field.textHeight() + slack <= std::trunc(field.area().height) &&
             field.textWidth() * factor + slack <= std::trunc(field.area().width)) {
             return;
