@@ -1,27 +1,19 @@
 // The whole game in each of its languages.
-#include <gmock/gmock.h>
-
+#include "platform/sample/sample_rating.h"
 #include "runtime/clip.h"
 #include "services/localization/localization.h"
-#include "shell/screen.h"
+#include "shell/shell_fixture.h"
 #include "support/shown_texts.h"
-#include "support/test_game.h"
 
 namespace whisk {
 namespace {
 
-class LanguagesTest : public testing::Test, public TestGame {
+class LanguagesTest : public ShellTest {
 protected:
-    GameRoot& root() { return game().root(); }
-
-    bool reachTitle() {
-        return advanceUntil([&] { return root().currentLabel() == Label::playpage; });
-    }
-
     void chooseOnTheTitle(const LocLanguage& language) {
-        const Node& chooser = root().screen()->view().child("locBox");
+        const Node& chooser = screen().child("locBox");
         tap(chooser.child("flag"));
-        advanceTicks(2);
+        advance(500);
         tap(chooser.child("popUp").child(language.iconLabel));
     }
 
@@ -30,10 +22,18 @@ protected:
         EXPECT_THAT(shownTexts(node), testing::Not(testing::IsEmpty())) << scene;
         EXPECT_THAT(unreadableTexts(node), testing::IsEmpty()) << scene;
     }
+
+    void expectReadableRatingDialog() {
+        SampleRating rating(stage(), fake().stores);
+        rating.configure(fake().rating.settings);
+        rating.showRatingDialog();
+        expectReadable("rating", stage().child("sampleRating"));
+        tap(stage().child("sampleRating.later"));
+    }
 };
 
 TEST_F(LanguagesTest, EachChoiceSurvivesARestartAndIsReadableEverywhere) {
-    ASSERT_TRUE(reachTitle());
+    fake().ads.offerEverything();
     for (const LocLanguage& language : allLanguages()) {
         SCOPED_TRACE(language.iconLabel);
         chooseOnTheTitle(language);
@@ -45,12 +45,14 @@ TEST_F(LanguagesTest, EachChoiceSurvivesARestartAndIsReadableEverywhere) {
         ASSERT_TRUE(advanceUntil([&] { return root().bar_content()->currentFrame() == 1; }));
         expectReadable("loading", root().bar_content()->child("loading"));
         expectReadable("beside the bar", stage());
-        ASSERT_TRUE(reachTitle());
+        ASSERT_TRUE(reach(Label::playpage));
 
         for (int praise = 0; praise < 8; ++praise) {
             root().dreemfun();
             expectReadable("praise", root().dreenbubble());
         }
+
+        expectReadableRatingDialog();
 
         key(Key::back);
         expectReadable("leave", stage());
@@ -58,9 +60,15 @@ TEST_F(LanguagesTest, EachChoiceSurvivesARestartAndIsReadableEverywhere) {
         deactivate();
         activate();
         expectReadable("resume", stage());
+        root().loadfun();
+        expectReadable("before an ad", stage().child("loadingMessageAd"));
 
         restart();
-        ASSERT_TRUE(reachTitle());
+        ASSERT_TRUE(reach(Label::playpage));
+        root().levNum = 2;
+        visit(Label::levelpage);
+        expectReadable("cards", stage());
+        visit(Label::playpage);
     }
 }
 
