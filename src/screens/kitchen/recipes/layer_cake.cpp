@@ -70,6 +70,7 @@ std::vector<StepRule> steps() {
             {{5}, {offerButton("btn1", 39)}},
             {{6}, {offerButton("btn1", 40)}},
             {{7}, {offerButton("btn2", 41)}}})}},
+        // The rack beside the oven gains a sponge with each bake.
         {pla2_Fun18, {panel(), zoomOut({"gt22"}), nextFrame("oven.rack"), after(1200, nextBake)}},
         {nextBake, {countUp(bakes), byCounter(bakes, {
             {{1, 2}, {panel(), set(ovenStep, 1), set(countNum1, 21), gotoFrame("gt22", 1), zoomIn({"gt22"}),
@@ -152,6 +153,11 @@ std::vector<Cue> rasps(int first, int last) {
     return cues;
 }
 
+StepClip<StepId> tinClip(std::string_view symbol, Step whenFilled, Milliseconds delay) {
+    return {.symbol = symbol, .delay = delay, .segments = {
+        {.stop = 39, .cues = {cue(14, Sound::oilPouring)}, .step = whenFilled}}};
+}
+
 StepClips<StepId> clips() {
     using enum Sound;
     return {
@@ -159,14 +165,16 @@ StepClips<StepId> clips() {
 
         // Bowls that take one thing: sugar, beaten eggs, strawberries.
         {.symbol = "Symbol4copy13_2045", .segments = {{.stop = 58, .cues = {cue(12, powder2)}, .step = stageDone}}},
-        {.symbol = "Symbol12copy3_2092", .segments = {{.stop = 39, .cues = cuesAt({11, 26}, mixer1), .step = stageDone}}},
+        {.symbol = "Symbol12copy3_2092", .segments = {
+            {.stop = 39, .cues = cuesAt({11, 26}, mixer1), .step = stageDone}}},
         {.symbol = "Group10copy_2098", .segments = {
             {.stop = 47, .cues = {cue(7, bottleopen), cue(20, powder2)}, .step = stageDone}}},
 
         {.symbol = "Symbol9copy2_2062", .segments = {  // the flours
             {.stop = 57, .cues = {cue(14, powder2)}, .step = nextItem},
             {.stop = 115, .cues = {cue(65, powder2)}, .step = nextItem},
-            {.stop = 273, .cues = cuesAt({117, 133, 146, 162, 178, 194, 207, 223, 238, 255}, mixer1), .step = stageDone}}},
+            {.stop = 273, .cues = cuesAt({117, 133, 146, 162, 178, 194, 207, 223, 238, 255}, mixer1),
+             .step = stageDone}}},
         {.symbol = "Symbol2copy13_2080", .segments = {  // the eggs
             {.stop = 40, .cues = {cue(5, egg)}, .write = rewindToEggs, .step = nextItem},
             {.stop = 82, .cues = {cue(45, egg)}, .step = pla2_Fun6},
@@ -186,10 +194,10 @@ StepClips<StepId> clips() {
             {.stop = 842, .cues = cuesAt({686, 698, 711, 725, 737, 750, 765, 777, 790, 805, 817, 830}, mixer1),
              .step = pla2_Fun12}}},
 
-        // The three tins.
-        {.symbol = "Tween8copy2_2149", .delay = atOnce, .segments = {{.stop = 39, .cues = {cue(14, oilPouring)}, .step = pla2_Fun13}}},
-        {.symbol = "Tween8copy_2152", .delay = atOnce, .segments = {{.stop = 39, .cues = {cue(14, oilPouring)}, .step = pla2_Fun14}}},
-        {.symbol = "Tween8copy2_2153", .segments = {{.stop = 39, .cues = {cue(14, oilPouring)}, .step = pla2_Fun15}}},
+        // The batter goes on from tin to tin without a pause.
+        tinClip("Tween8copy2_2149", pla2_Fun13, atOnce),
+        tinClip("Tween8copy_2152", pla2_Fun14, atOnce),
+        tinClip("Tween8copy2_2153", pla2_Fun15, 800),
 
         ovenClip("h_2155", 103, nextOvenStep, 500),
 
