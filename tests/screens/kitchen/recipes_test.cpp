@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 #include "screens/kitchen/kitchen_screen.h"
 #include "support/clip_tables.h"
@@ -88,7 +89,7 @@ const std::vector<Course> courses{
      }},
 };
 
-/// Strikes each item, cursor frame, button and step of a recipe off a list as its row fires.
+/// Strikes each item, cursor frame, button, step and clip of a recipe off a list as its row fires.
 class RowWatch {
 public:
     explicit RowWatch(const KitchenRecipe& watched) : recipe(watched) {
@@ -111,6 +112,14 @@ public:
         for (StepRule& rule : recipe.steps) {
             watch(rule.does, "step", std::vector{rule.step.value()},
                   [&rule](Kitchen&) { return rule.step.value(); });
+        }
+    }
+
+    /// A clip's row counts as fired once the artwork has placed its symbol.
+    void watchClips(Scope& scope) {
+        for (const StepClip<StepId>& row : recipe.clips) {
+            unfired.emplace(row.symbol);
+            scope.bind(row.symbol, [this](Clip& clip) { unfired.erase(clip.symbol()); });
         }
     }
 
@@ -146,16 +155,48 @@ void noteOffer(Clip& view, const KitchenRecipe& recipe, Chain& chain) {
     }
 }
 
-void expectLargeTarget(Stage& stage) {
-    // A little under 120, since a thing may be offered just before its zoom has ended.
-    constexpr double leastSide = 115;
-    const std::optional<Point> tip = hintTip(stage);
-    if (tip && stage.pointer().dragged() == nullptr) {
-        const Node& target = *stage.targetAt(*tip);
-        const Rect box = target.stageBounds();
-        EXPECT_GE(std::min(box.width, box.height), leastSide) << target.name();
+/// What is offered must be large enough for a small finger, and so far from where it is to go that the touch
+/// which picks it cannot drop it as well.
+class LayoutWatch {
+public:
+    explicit LayoutWatch(const KitchenRecipe& recipe) : recipe_(recipe) {}
+
+    void look(Clip& view) {
+        if (view.clip("dragMc").currentFrame() == CarriedCursor::nothing) {
+            expectLargeOffer(*view.stage());
+        } else {
+            expectClearOfTarget(view);
+        }
     }
-}
+
+private:
+    void expectLargeOffer(Stage& stage) {
+        // A little under 120, since a thing may be offered just before its zoom has ended.
+        constexpr double leastSide = 115;
+        offered_ = {};
+        if (const std::optional<Point> tip = hintTip(stage)) {
+            const Node& offer = *stage.targetAt(*tip);
+            offered_ = offer.stageBounds();
+            EXPECT_GE(std::min(offered_->width, offered_->height), leastSide) << offer.name();
+        }
+    }
+
+    void expectClearOfTarget(Clip& view) {
+        const std::optional<Rect> picked = std::exchange(offered_, {});
+        const int carried = view.clip("dragMc").currentFrame();
+        const double reach = view.child("dragMc.hitMc").width() / 2;
+        for (const DropRule& rule : recipe_.drops) {
+            if (picked && std::ranges::count(rule.carried, carried) > 0) {
+                const Node& holder = rule.onto == dropArea ? view : view.clip(recipe_.kitchenClip);
+                EXPECT_FALSE(picked->grown(reach).intersects(holder.child(rule.onto).stageBounds()))
+                    << "cursor frame " << carried << " starts on " << rule.onto;
+            }
+        }
+    }
+
+    const KitchenRecipe& recipe_;
+    std::optional<Rect> offered_;
+};
 
 class Kitchens : public testing::TestWithParam<Course> {
 protected:
@@ -167,15 +208,18 @@ protected:
                                            : makeScreen(root, label);
         });
         GameRoot& root = game.game().root();
+        Scope scope(game.stage());
+        rows.watchClips(scope);
         Player player(game, style);
         ASSERT_TRUE(player.playTo(Label::playpage)) << player.trouble();
         root.levNum = course.card;
         ASSERT_TRUE(player.playTo(course.kitchen)) << player.trouble();
 
         Chain chain;
+        LayoutWatch layout(rows.recipe);
         player.onOffer = [&](const Move&) {
             noteOffer(root.screen()->view(), rows.recipe, chain);
-            expectLargeTarget(game.stage());
+            layout.look(root.screen()->view());
         };
         EXPECT_TRUE(player.playTo(rows.recipe.next)) << player.trouble();
         EXPECT_EQ(chain, course.chain);
