@@ -66,6 +66,8 @@ void Kitchen::run(StepId step) {
 void Kitchen::dreamFun1() {
     Clip& bubble = view_.clip("Dbubble");
     bubble.gotoAndStop(scope_.stage().random().between(1, bubble.totalFrames()));
+    // The picture may be the last one again, whose motion is over.
+    bubble.clip("scene").gotoAndPlay(1);
     scope_.zoomIn(bubble);
     scope_.after(dreamLength, [this] { dreamFun2(); });
 }

@@ -63,13 +63,16 @@ TEST_F(KitchenTest, AStageEndsWithTheBubbleAndTheNextFollowsInTime) {
     EXPECT_THAT(heard(), ElementsAre("click", "powder2", "panel", "panel"));
 }
 
-TEST_F(KitchenTest, TheBubbleShowsAllItsPicturesInTime) {
+TEST_F(KitchenTest, TheBubbleShowsAllItsPicturesInTimeAndPlaysEachFromItsStart) {
     Scope scope(game.stage());
     Kitchen kitchen(root, scope, view(), *findKitchen(Label::Lev5));
     std::set<int> pictures;
     for (int dream = 0; dream < 100; ++dream) {
         kitchen.dreamFun1();
         pictures.insert(view().clip("Dbubble").currentFrame());
+        Clip& scene = view().clip("Dbubble.scene");
+        ASSERT_TRUE(scene.currentFrame() == 1 && scene.playing());
+        scene.gotoAndStop(scene.totalFrames());
     }
     EXPECT_THAT(pictures, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
