@@ -15,7 +15,7 @@ Handle AdBreak::interstitial(Callback then) {
         then();
         return {};
     }
-    const Handle caller = begin(AdMobAsV3::SCREEN_DISMISSED, std::move(then));
+    Handle caller = begin(AdMobAsV3::SCREEN_DISMISSED, std::move(then));
     adMob_.interstitial().showInterstitialAd(true);
     return caller;
 }
@@ -24,8 +24,8 @@ Handle AdBreak::rewarded(std::function<void(bool earned)> then) {
     if (!adMob_.isSupported() || !adMob_.showAds()) {
         return {};
     }
-    const Handle caller = begin(AdMobAsV3::REWARDED_CLOSED,
-                                [this, then = std::move(then)] { then(adMob_.reward().didReceiveReward()); });
+    Handle caller = begin(AdMobAsV3::REWARDED_CLOSED,
+                          [this, then = std::move(then)] { then(adMob_.reward().didReceiveReward()); });
     adMob_.reward().showRewardAd();
     return caller;
 }

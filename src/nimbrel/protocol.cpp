@@ -86,6 +86,7 @@ void Protocol::interstitialSendImpressions(const PromotedGame& game, Answered an
 
 void Protocol::impressionBannerV1(const std::vector<BannerGame>& campaign) {
     std::vector<std::string> pairs;
+    pairs.reserve(campaign.size());
     for (const auto& game : campaign) {
         pairs.push_back(game.key().text());
     }
@@ -146,7 +147,7 @@ void Protocol::get(std::string_view logPrefix, std::string_view route, const Val
     for (const auto& [key, text] : values) {
         if (text) {
             const auto escaped = escapeForQuery(*text);
-            address += "&" + key + "=" + escaped;
+            address += fmt::format("&{}={}", key, escaped);
             const bool listsGameKeys = key == "installed_games" && text != "null";
             shown += "&" + key + "=" + (listsGameKeys ? maskedList(escaped) : escaped);
         }

@@ -15,7 +15,13 @@ std::string textAt(const Json& object, const char* key) {
 
 bool truthAt(const Json& object, const char* key) {
     const auto found = object.find(key);
-    return found != object.end() && !found->is_null() && *found != false && *found != 0 && *found != "";
+    if (found == object.end()) {
+        return false;
+    }
+    if (found->is_string()) {
+        return !found->get_ref<const std::string&>().empty();
+    }
+    return !found->is_null() && *found != false && *found != 0;
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ Node::~Node() {
 }
 
 void Node::addChildAt(std::shared_ptr<Node> node, std::size_t index) {
-    node->detach();
-    node->parent_ = this;
+    Node& child = *node;
+    child.detach();
+    child.parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
-                     node);
-    node->invalidate();
-    node->moveToStage(stage_);
+                     std::move(node));
+    child.invalidate();
+    child.moveToStage(stage_);
 }
 
 void Node::removeFromParent() {

@@ -67,7 +67,7 @@ std::vector<int> blurredOutline(const Image& image, const FilterInPixels& filter
 
 std::uint32_t premultiplied(const Colour& colour, double alpha) {
     const auto channel = [alpha](double value) {
-        return static_cast<std::uint32_t>(value * alpha * 255 + 0.5);
+        return static_cast<std::uint32_t>(std::lround(value * alpha * 255));
     };
     return channel(1) << 24U | channel(colour.red) << 16U | channel(colour.green) << 8U |
            channel(colour.blue);

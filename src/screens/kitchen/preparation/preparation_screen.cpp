@@ -164,7 +164,7 @@ void PreparationScreen::bringIn(std::vector<int> items, Callback then) {
     }
     Clip& first = item(items.front());
     items.erase(items.begin());
-    slideTo(first, placeOf(first), [this, items, then] { bringIn(items, then); });
+    slideTo(first, placeOf(first), [this, items, then = std::move(then)] { bringIn(items, then); });
 }
 
 void PreparationScreen::sendOut(int number, Callback then) {
