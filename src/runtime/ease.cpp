@@ -55,6 +55,10 @@ double ease(Ease curve, double share) {
             return bounce(share);
         case Ease::elastic:
             return 1 - std::pow(2, -10 * share) * std::cos(share * 20 * pi / 3);
+        case Ease::elasticInOut: {
+            const double sprung = ease(Ease::elastic, std::abs(share - left)) / 2;
+            return share < 0.5 ? 0.5 - sprung : 0.5 + sprung;
+        }
         case Ease::jump:
             break;
     }

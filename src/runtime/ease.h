@@ -16,7 +16,8 @@ enum class Ease {
     back,       ///< overshoots and settles
     bounce,
     elastic,
-    jump,  ///< stays, then is there
+    elasticInOut,  ///< quivers, springs across, quivers
+    jump,          ///< stays, then is there
 };
 
 /// Exactly 0 at 0 and exactly 1 at 1.

@@ -22,7 +22,7 @@ constexpr Point atRack{-10, -100};
 constexpr Point aboveDish{0, -200};
 
 Transition springIn(Effect effect) {
-    return {.effect = effect, .startPoint = StartPoint::left, .seconds = 1, .ease = Ease::elastic};
+    return {.effect = effect, .startPoint = StartPoint::left, .seconds = 1, .ease = Ease::elasticInOut};
 }
 
 }  // namespace
