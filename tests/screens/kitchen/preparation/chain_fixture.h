@@ -56,6 +56,8 @@ protected:
         Player cook(game, style);
         cook.onOffer = [&](const Move&) {
             if (carried().empty()) {
+                // A child looks before touching, and the oven's dish takes this long to spring into view.
+                game.advance(500);
                 offers.push_back(hinted() + "@" + std::to_string(clip(stepClip).currentFrame()));
             }
         };
