@@ -76,7 +76,7 @@ PreparationRow berryCream() {
 PreparationRow stacking() {
     return {
         .label = Label::bg17, .rules = rulesOf<WaffleStack>,
-        .opening = {1, 2}, .handOffset = 200, .hidesShadows = false,
+        .opening = {1, 2}, .handOffset = 200,
         .byProxy = {1, 3, 4}, .proxyShowsItem = true,
         .changes = {{.after = 2, .leave = {1, 2}, .arrive = {3, 4}},
                     {.after = 4, .leave = {3, 4}, .arrive = {5}}},

@@ -23,6 +23,11 @@ enum Step {
 constexpr Step nextItem = pla3_Fun2;
 constexpr Step stageDone = pla3_Fun3;
 
+/// The bowl is carried twice on one frame of the cursor, each time as full as it stood.
+void showCarriedBatter(Kitchen& kitchen) {
+    kitchen.clip("dragMc.ma1.batter").gotoAndStop(kitchen.clip("gy23").currentFrame());
+}
+
 std::vector<StepRule> steps() {
     return {
         {nextItem, {armNext("gy", 1)}},
@@ -102,7 +107,8 @@ std::vector<PickRule> picks() {
         {.items = {"gy13"}, .does = {takeNumbered(1, 39)}},                                // biscuits
         {.items = {"gy14", "gy15"}, .does = {takeNumbered(1, 40)}},                        // for the base
         {.items = numbered("gy", 20, 22), .does = {takeNumbered(1, 41)}},                  // for the crumble
-        {.items = {"gy23", "gy24"}, .does = {takeNumbered(1, 42)}},                        // for the tin
+        {.items = {"gy23"}, .does = {takeNumbered(1, 42), showCarriedBatter}},             // for the tin
+        {.items = {"gy24"}, .does = {takeNumbered(1, 42)}},
         {.items = {"gy25"}, .does = {takeNumbered(1, 43)}},                                // the tin
         {.items = {"gy28"}, .does = {takeNumbered(1, 67)}},                                // chocolate
         {.items = {"mix"}, .staysArmed = true, .does = {take(38, 63)}},                    // its whisk
