@@ -1,6 +1,5 @@
 #include "screens/kitchen/kitchen_actions.h"
 
-#include <algorithm>
 #include <numeric>
 
 #include "runtime/log.h"
@@ -19,7 +18,7 @@ Action choose(std::function<int(Kitchen&)> valueOf, std::vector<Case> cases) {
     return [valueOf = std::move(valueOf), cases = std::move(cases)](Kitchen& kitchen) {
         const int value = valueOf(kitchen);
         for (const Case& each : cases) {
-            if (std::ranges::find(each.when, value) != each.when.end()) {
+            if (holds(each.when, value)) {
                 kitchen.run(each.does);
                 return;
             }
@@ -32,14 +31,6 @@ int numberOf(const Node& item) {
 }
 
 }  // namespace
-
-Names numbered(std::string_view prefix, int first, int last) {
-    Names names;
-    for (const int number : frames(first, last)) {
-        names.push_back(std::string(prefix) + std::to_string(number));
-    }
-    return names;
-}
 
 std::vector<int> frames(int first, int last) {
     std::vector<int> all(static_cast<std::size_t>(last - first + 1));
@@ -108,7 +99,7 @@ Action hint(int frame) {
 Action armNext(std::string prefix, int hintOffset) {
     return [prefix = std::move(prefix), hintOffset](Kitchen& kitchen) {
         const int number = ++kitchen.counter(countNum1);
-        kitchen.run({arm(prefix + std::to_string(number)), hint(number + hintOffset)});
+        kitchen.run({arm(numbered(prefix, number)), hint(number + hintOffset)});
     };
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/kitchen/kitchen.h"
+#include "screens/kitchen/table_words.h"
 
 namespace whisk::actions {
 
@@ -13,8 +14,6 @@ inline constexpr const char* it = Kitchen::pickedItem;
 /// From a stage end to the next stage, which lets the thought bubble come and go.
 inline constexpr Milliseconds stagePause = 3000;
 
-/// "gy5" to "gy8".
-Names numbered(std::string_view prefix, int first, int last);
 /// Both ends included.
 std::vector<int> frames(int first, int last);
 

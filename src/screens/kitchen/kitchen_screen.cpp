@@ -1,18 +1,12 @@
 #include "screens/kitchen/kitchen_screen.h"
 
-#include <algorithm>
-
+#include "screens/kitchen/table_words.h"
 #include "shell/game_root.h"
 
 namespace whisk {
 namespace {
 
 constexpr Milliseconds firstStepDelay = 500;
-
-template <class T>
-bool holds(const std::vector<T>& values, const T& value) {
-    return std::ranges::find(values, value) != values.end();
-}
 
 }  // namespace
 

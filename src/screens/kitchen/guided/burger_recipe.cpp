@@ -21,6 +21,7 @@ constexpr const char* icingBowl = "whiteMc";
 constexpr const char* colouring = "dropsMc";
 constexpr const char* bigView = "decoAnim";
 constexpr const char* dish = "mainDeco";
+constexpr const char* laidTopping = "mainDeco.top";  ///< and its number
 
 constexpr int stirTool = 8;
 constexpr int cuttingTool = 12;
@@ -81,24 +82,20 @@ Chain mixBatter() {
     // clang-format on
 }
 
-Row tapOven(Step step, int instruction) {
-    return {step, {Tap{instruction}, Advance{oven}, longPause}};
-}
-
 Chain bake() {
     // clang-format off
     return {
         stageStep(stepFunc09, 5, {filledTin, oven}),
-        tapOven(stepFunc10, 10),
+        ovenStep(stepFunc10, 10, oven),
         {stepFunc11, {Pick{filledTin, 11}, Hide{{filledTin}}, Carry{.held = 10, .instruction = 12},
                       DropOn{hitClip}, Advance{oven}, longPause}},
-        tapOven(stepFunc12, 13),
+        ovenStep(stepFunc12, 13, oven),
         {stepFunc13, {Tap{14}, Play{oven}, AwaitClip{}}},
-        tapOven(stepFunc14, 15),
-        tapOven(stepFunc15, 16),
+        ovenStep(stepFunc14, 15, oven),
+        ovenStep(stepFunc15, 16, oven),
         {stepFunc16, {Tap{17}, Advance{oven}, Carry{.held = 11, .instruction = 18},
                       DropOn{hitClip}, Show{{filledTin}}, GoTo{filledTin, 2}, longPause}},
-        tapOven(stepFunc17, 20), praise(), chooser(),
+        ovenStep(stepFunc17, 20, oven), praise(), chooser(),
         {stepFunc18, {Panel{}, ZoomOut{{filledTin, oven}}, longPause}},
     };
     // clang-format on
@@ -148,13 +145,9 @@ Chain mixInBigView(int turn) {
 }
 
 Chain makeIcings() {
-    Chain rows{stageStep(stepFunc23, 7, {handMixer, icingBowl, colouring})};
-    for (int turn = 1; turn < lastTurn; ++turn) {
-        append(rows, colourIcing(turn));
-        append(rows, mixInBigView(turn));
-    }
-    append(rows, colourIcing(lastTurn));
-    return rows;
+    const Chain opening{stageStep(stepFunc23, 7, {handMixer, icingBowl, colouring})};
+    return joined({opening, colourIcing(1), mixInBigView(1), colourIcing(2), mixInBigView(2), colourIcing(3),
+                   mixInBigView(3), colourIcing(lastTurn)});
 }
 
 Chain coatPatty() {
@@ -165,30 +158,22 @@ Chain coatPatty() {
              {Carry{.held = 21, .instruction = 28}, DropOn{"breadMc"}, Play{"breadMc"}, AwaitClip{}}}};
 }
 
-Part laidTopping(int number) {
-    return numbered("mainDeco.top", number);
-}
-
 /// Each topping plays as it lands, but only the last one's clip calls a step.
-Row layOn(int number) {
-    const Errand errand{.part = numbered("toppingMc", number),
-                        .offer = number + 29,
-                        .held = number + 21,
+Row layOn(int decoCount) {
+    const Errand errand{.part = numbered("toppingMc", decoCount),
+                        .offer = decoCount + 29,
+                        .held = decoCount + 21,
                         .aim = 29,
                         .target = dish};
-    const Part laid = laidTopping(number);
-    const Act wait = number == toppingCount ? Act(AwaitClip{}) : longPause;
+    const Part laid = numbered(laidTopping, decoCount);
+    const Act wait = decoCount == toppingCount ? Act(AwaitClip{}) : longPause;
     return errandStep(stepFunc30, errand, {Show{{laid}}, Play{laid}, wait});
 }
 
 Chain stack() {
-    Parts laidToppings;
-    for (int number = 1; number <= toppingCount; ++number) {
-        laidToppings.push_back(laidTopping(number));
-    }
     // clang-format off
     return {
-        {stepFunc29, {Panel{}, EnterStage{9}, Hide{laidToppings},
+        {stepFunc29, {Panel{}, EnterStage{9}, Hide{numbered(laidTopping, 1, toppingCount)},
                       ZoomIn{{dish, "toppingMc1", "toppingMc2", "pl1", "pl2"}}, shortPause}},
         layOn(1), layOn(2),
         stageStep(stepFunc34, 10, {"toppingMc3", "toppingMc4", "pl3", "pl4"}),
@@ -199,14 +184,6 @@ Chain stack() {
         traced("completed..", lastStep(stepFunc37)),
     };
     // clang-format on
-}
-
-Chain wholeChain() {
-    Chain chain;
-    for (const Chain& stretch : {mixBatter(), bake(), cutBun(), makeIcings(), coatPatty(), stack()}) {
-        append(chain, stretch);
-    }
-    return chain;
 }
 
 struct TurnTiming {
@@ -272,7 +249,7 @@ Recipe burgerRecipe() {
             .hiddenAtEntry = {"itemMc1", "itemMc2", bowl, "backMc", "done_bt1"},
             .pressDropsAndTaps = true,
             .pathTools = {stirTool, cuttingTool},
-            .chain = wholeChain(),
+            .chain = joined({mixBatter(), bake(), cutBun(), makeIcings(), coatPatty(), stack()}),
             .clips = clips()};
 }
 

@@ -31,7 +31,7 @@ constexpr const char* cupcakes = "decoClip";
 
 constexpr int stirTool = 8;
 constexpr int stirPath = 6;
-constexpr int cupCount = 6;
+constexpr int cups = 6;
 
 Errand toBowl(Item item) {
     return {.part = numbered("foodMc", item),
@@ -106,12 +106,12 @@ Chain fillCups() {
                                .held = emptySpoon.held,
                                .aim = emptySpoon.instruction,
                                .target = batter})};
-    for (int number = 1; number <= cupCount; ++number) {
-        const Part cup = numbered("topViewMc.topCup.c", number);
+    for (int cupCount = 1; cupCount <= cups; ++cupCount) {
+        const Part cup = numbered("topViewMc.topCup.c", cupCount);
         rows.push_back(
             {steptwo15,
-             {Carry{.held = 44, .instruction = number + 19}, DropOn{cup}, Play{cup}, AwaitClip{}}});
-        if (number < cupCount) {
+             {Carry{.held = 44, .instruction = cupCount + 19}, DropOn{cup}, Play{cup}, AwaitClip{}}});
+        if (cupCount < cups) {
             rows.push_back({steptwo16, {emptySpoon, DropOn{batter}, Play{batter}, AwaitClip{}}});
         }
     }
@@ -119,36 +119,32 @@ Chain fillCups() {
     return rows;
 }
 
-Row moveOvenDoor(Step step, int instruction) {
-    return {step, {Tap{instruction}, Advance{oven}, longPause}};
-}
-
 Chain bake() {
     // clang-format off
     return {
         {steptwo17, {Panel{}, EnterStage{7}, Hide{{"backMc", "topViewMc"}}, ZoomIn{{oven, tray}}, shortPause}},
-        moveOvenDoor(steptwo18, 26),
+        ovenStep(steptwo18, 26, oven),
         {steptwo19, {Tap{27}, Hide{{tray}}, Carry{.held = 45, .instruction = 28},
                      DropOn{hitClip}, Advance{oven}, longPause}},
-        moveOvenDoor(steptwo20, 29),
+        ovenStep(steptwo20, 29, oven),
         {steptwo21, {Tap{30}, Play{oven}, AwaitClip{}}},
         {steptwo22, {Tap{31}, Hide{{"ovenMc.redMc"}}, longPause}},
-        moveOvenDoor(steptwo23, 32),
+        ovenStep(steptwo23, 32, oven),
         {steptwo24, {Tap{33}, Advance{oven}, Carry{.held = 46, .instruction = 34},
                      DropOn{hitClip}, Show{{tray}}, Advance{tray}, longPause}},
-        moveOvenDoor(steptwo25, 35),
+        ovenStep(steptwo25, 35, oven),
     };
     // clang-format on
 }
 
 /// Decorations 2 to 4, whose clips call nothing.
-Row layOn(int number) {
-    const Errand errand{.part = numbered("decoMc", number),
-                        .offer = number + 35,
-                        .held = number + 46,
+Row layOn(int cupDecoCount) {
+    const Errand errand{.part = numbered("decoMc", cupDecoCount),
+                        .offer = cupDecoCount + 35,
+                        .held = cupDecoCount + 46,
                         .aim = 40,
                         .target = cupcakes};
-    const Part laid = numbered("decoClip.deco", number);
+    const Part laid = numbered("decoClip.deco", cupDecoCount);
     return errandStep(steptwo27, errand, {Show{{laid}}, Play{laid}, longPause});
 }
 
@@ -156,7 +152,7 @@ Chain decorate() {
     const Part frosting = "decoClip.deco1";
     // clang-format off
     return {
-        {steptwo26, {Panel{}, EnterStage{8}, Hide{{frosting, "decoClip.deco2", "decoClip.deco3", "decoClip.deco4"}},
+        {steptwo26, {Panel{}, EnterStage{8}, Hide{numbered("decoClip.deco", 1, 4)},
                      ZoomIn{{cupcakes, "decoMc1", "decoMc2", "pl2"}}, shortPause}},
         {steptwo27, {Pick{"decoMc1", 36}, Play{"decoMc1"}, AwaitClip{}}},
         {steptwo28, {Carry{.held = 47, .instruction = 40},
@@ -168,14 +164,6 @@ Chain decorate() {
         lastStep(steptwo30),
     };
     // clang-format on
-}
-
-Chain wholeChain() {
-    Chain chain;
-    for (const Chain& stretch : {mixBatter(), fillCups(), bake(), decorate()}) {
-        append(chain, stretch);
-    }
-    return chain;
 }
 
 StepClips<Step> clips() {
@@ -226,7 +214,7 @@ Recipe cupcakeRecipe() {
             .hiddenAtEntry = {"foodMc1", "foodMc2", "foodMc3", bowl, "done_bt1", "backMc", "topViewMc"},
             .pathTools = {stirTool},
             .pressRestartsPath = true,
-            .chain = wholeChain(),
+            .chain = joined({mixBatter(), fillCups(), bake(), decorate()}),
             .clips = clips()};
 }
 

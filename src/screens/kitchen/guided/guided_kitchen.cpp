@@ -1,7 +1,5 @@
 #include "screens/kitchen/guided/guided_kitchen.h"
 
-#include <algorithm>
-
 #include "runtime/log.h"
 #include "runtime/stage.h"
 #include "shell/game_root.h"
@@ -94,7 +92,7 @@ struct GuidedKitchen::Performer {
         arm(screen.part(hitClip));
     }
     void operator()(FollowPath act) const { screen.arrowClip_.gotoAndStop(act.gesture); }
-    void operator()(const Mix&) const { screen.mixing_ = false; }
+    void operator()(const Mix&) const { screen.hitstart_ = false; }
     void operator()(AwaitDone) const { arm(screen.part("done_bt1")); }
 
     void setVisible(const Parts& parts, bool visible) const {
@@ -141,9 +139,7 @@ void GuidedKitchen::goOn() {
     awaited_ = nullptr;
     while (awaited_ == nullptr) {
         if (actsLeft_.empty()) {
-            const Row& row = recipe_.chain.at(stepsTaken_.size());
-            stepsTaken_.push_back(row.step);
-            actsLeft_ = row.acts;
+            actsLeft_ = recipe_.chain.at(nextRow_++).acts;
             continue;
         }
         const Act& act = actsLeft_.front();
@@ -164,7 +160,7 @@ void GuidedKitchen::accept() {
 
 void GuidedKitchen::onClipCall(Step step) {
     const bool expected = awaited<AwaitClip>() != nullptr || awaited<Mix>() != nullptr;
-    if (expected && recipe_.chain.at(stepsTaken_.size()).step == step) {
+    if (expected && recipe_.chain.at(nextRow_).step == step) {
         goOn();
     }
 }
@@ -191,8 +187,8 @@ void GuidedKitchen::onPress(Event& event) {
     if (holdsPathTool()) {
         path_.press();
     } else if (const Mix* mix = awaited<Mix>()) {
-        mixing_ = !mix->pressNeedsContact || cursor_.touches(part(mix->target));
-        arrowMc_.setVisible(!mixing_);
+        hitstart_ = !mix->pressNeedsContact || cursor_.touches(part(mix->target));
+        arrowMc_.setVisible(!hitstart_);
     } else if (awaited<AwaitDone>() != nullptr && event.target == &part("done_bt1")) {
         root_.clickSound();
         root_.jumpTo(recipe_.next);
@@ -205,7 +201,7 @@ void GuidedKitchen::onRelease() {
     if (holdsPathTool()) {
         path_.release();
     } else if (awaited<Mix>() != nullptr) {
-        mixing_ = false;
+        hitstart_ = false;
         arrowMc_.show();
     }
 }
@@ -220,7 +216,7 @@ void GuidedKitchen::judgeDropOrTap(const Event& event) {
 }
 
 void GuidedKitchen::stepMixer(const Mix& mix) {
-    if (!mixing_ || !cursor_.touches(part(mix.target))) {
+    if (!hitstart_ || !cursor_.touches(part(mix.target))) {
         return;
     }
     Clip& mixed = clip(mix.mixed);
@@ -229,10 +225,6 @@ void GuidedKitchen::stepMixer(const Mix& mix) {
     if (awaited<Mix>() != nullptr && mixed.currentFrame() == mixed.totalFrames()) {
         goOn();
     }
-}
-
-bool GuidedKitchen::holdsPathTool() const {
-    return std::ranges::find(recipe_.pathTools, cursor_.frame()) != recipe_.pathTools.end();
 }
 
 }  // namespace whisk

@@ -13,8 +13,8 @@ class GuidedKitchen : public Screen {
 public:
     GuidedKitchen(GameRoot& root, const guided::Recipe& recipe);
 
-    /// The steps that have begun, in order.
-    const std::vector<guided::Step>& stepsTaken() const { return stepsTaken_; }
+    /// The rows of the chain that have begun; the last of them is under way.
+    std::span<const guided::Row> rowsBegun() const { return {recipe_.chain.data(), nextRow_}; }
 
 private:
     struct Performer;
@@ -40,7 +40,7 @@ private:
     void onRelease();
     void judgeDropOrTap(const Event& event);
     void stepMixer(const guided::Mix& mix);
-    bool holdsPathTool() const;
+    bool holdsPathTool() const { return holds(recipe_.pathTools, cursor_.frame()); }
 
     const guided::Recipe& recipe_;
     Clip& kitchen_;
@@ -48,9 +48,9 @@ private:
     Clip& arrowClip_;
     CarriedCursor cursor_;
     PathGesture path_;
-    bool mixing_ = false;  ///< the mixer is pressed
+    bool hitstart_ = false;  ///< the mixer is pressed
 
-    std::vector<guided::Step> stepsTaken_;
+    std::size_t nextRow_ = 0;
     std::span<const guided::Act> actsLeft_;  ///< of the current row
     const guided::Act* awaited_ = nullptr;
 };

@@ -20,16 +20,12 @@ const Recipe* recipeOf(Label label) {
     return found == recipes().end() ? nullptr : &*found;
 }
 
-void append(Chain& chain, const Chain& stretch) {
-    chain.insert(chain.end(), stretch.begin(), stretch.end());
-}
-
-Part numbered(std::string_view prefix, int number) {
-    return Part(prefix) + std::to_string(number);
-}
-
 Row stageStep(Step step, int stage, Parts parts) {
     return {step, {Panel{}, EnterStage{stage}, ZoomIn{std::move(parts)}, shortPause}};
+}
+
+Row ovenStep(Step step, int instruction, Part oven) {
+    return {step, {Tap{instruction}, Advance{std::move(oven)}, longPause}};
 }
 
 Row praiseStep(Step step) {

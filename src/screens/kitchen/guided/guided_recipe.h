@@ -8,6 +8,7 @@
 #include "screens/kitchen/guided/acts.h"
 #include "screens/kitchen/guided/guided_step.h"
 #include "screens/kitchen/step_clip.h"
+#include "screens/kitchen/table_words.h"
 #include "shell/label.h"
 
 namespace whisk::guided {
@@ -40,18 +41,15 @@ const Recipe* recipeOf(Label label);
 Recipe burgerRecipe();
 Recipe cupcakeRecipe();
 
-void append(Chain& chain, const Chain& stretch);
-
 /// Between a stage's coming and its first offer.
 inline constexpr Wait shortPause{500};
 /// After a tap or a drop that starts no clip.
 inline constexpr Wait longPause{1000};
 
-/// "foodMc" and 4 make "foodMc4".
-Part numbered(std::string_view prefix, int number);
-
 /// Brings the parts of a stage in.
 Row stageStep(Step step, int stage, Parts parts);
+/// A tap moves the oven one frame on.
+Row ovenStep(Step step, int instruction, Part oven);
 Row praiseStep(Step step);
 /// Follows the praise step and takes the bubble away.
 Row chooserStep(Step step);

@@ -4,17 +4,12 @@
 
 #include "screens/kitchen/preparation/oven_screen.h"
 #include "screens/kitchen/preparation/preparation_screen.h"
+#include "screens/kitchen/table_words.h"
 
 namespace whisk {
 
 const std::vector<PreparationRow>& preparationRows() {
-    static const std::vector<PreparationRow> rows = [] {
-        std::vector<PreparationRow> all;
-        for (const auto& chain : {doughnutChain(), waffleChain()}) {
-            all.insert(all.end(), chain.begin(), chain.end());
-        }
-        return all;
-    }();
+    static const std::vector<PreparationRow> rows = joined({doughnutChain(), waffleChain()});
     return rows;
 }
 

@@ -1,9 +1,9 @@
 #include "screens/kitchen/preparation/preparation_screen.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
+#include "screens/kitchen/table_words.h"
 #include "shell/game_root.h"
 
 namespace whisk {
@@ -15,14 +15,6 @@ constexpr double handAboveBowl = 50;
 /// How far from its place a thing waits to slide in.
 constexpr double parkingDistance = 1300;
 constexpr double leftForGoodX = 1900;
-
-std::string itemName(int number) {
-    return "item" + std::to_string(number);
-}
-
-bool lists(const std::vector<int>& items, int number) {
-    return std::ranges::find(items, number) != items.end();
-}
 
 }  // namespace
 
@@ -36,7 +28,7 @@ PreparationScreen::PreparationScreen(GameRoot& root, const PreparationRow& row)
         }
     });
     open(nameOf(row_.label));
-    for (int number = 1; view().find(itemName(number)) != nullptr; ++number) {
+    for (int number = 1; view().find(numbered("item", number)) != nullptr; ++number) {
         park(item(number));
     }
 }
@@ -46,12 +38,12 @@ void PreparationScreen::start() {
 }
 
 Clip& PreparationScreen::item(int number) const {
-    return view().clip(itemName(number));
+    return view().clip(numbered("item", number));
 }
 
 void PreparationScreen::offer() {
     Clip& offered = item(nxtVar);
-    showHand(offered, {0, lists(row_.tallItems, nxtVar) ? -handAboveTallItem : -handAboveItem});
+    showHand(offered, {0, holds(row_.tallItems, nxtVar) ? -handAboveTallItem : -handAboveItem});
     arm(offered, [this, number = nxtVar] { pickUp(number); });
 }
 
@@ -67,7 +59,7 @@ void PreparationScreen::pickUp(int number) {
     pickedFrom = picked.position();
     root_.playSound(Sound::click);
     str = number;
-    Clip& carried = lists(row_.byProxy, number) ? takeProxy(picked) : picked;
+    Clip& carried = holds(row_.byProxy, number) ? takeProxy(picked) : picked;
     if (Node* shadow = picked.find("sh"); shadow != nullptr && row_.hidesShadows) {
         shadow->hide();
     }

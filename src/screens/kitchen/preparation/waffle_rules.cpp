@@ -1,7 +1,6 @@
 #include "screens/kitchen/preparation/waffle_rules.h"
 
-#include <string>
-
+#include "screens/kitchen/table_words.h"
 #include "shell/game_root.h"
 
 namespace whisk {
@@ -191,7 +190,7 @@ void WaffleStack::dropTest() {
     }
     root_.playSound(Sound::starMc);
     endCarry();
-    bowl().clip("s" + std::to_string(str)).gotoAndPlay(2);
+    bowl().clip(numbered("s", str)).gotoAndPlay(2);
     callAfter(scope_, str == stack::pipingBag ? stack::pipingLength : atOnce, [this] { stepDone(); });
 }
 

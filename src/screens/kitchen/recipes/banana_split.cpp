@@ -41,7 +41,7 @@ void offerDessert(Kitchen& kitchen) {
     const int next = kitchen.counter(dessertsChosen) + 1;
     kitchen.clip("icons").gotoAndStop(next);
     for (int dessert = 1; dessert <= desserts; ++dessert) {
-        Clip& icon = kitchen.clip("icons.ice" + std::to_string(dessert));
+        Clip& icon = kitchen.clip(numbered("icons.ice", dessert));
         icon.gotoAndStop(dessert);
         icon.setButtonMode(dessert == next);
         icon.child("tick").setVisible(dessert < next);

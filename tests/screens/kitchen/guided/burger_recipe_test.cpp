@@ -104,7 +104,7 @@ TEST_F(BurgerRecipe, ToppingsGoOnInOrderAndStayUntilTheDoneButtonComes) {
     const auto laidToppings = [&] {
         std::string laid;
         for (int number = 1; number <= 6; ++number) {
-            if (node(guided::numbered("cookAnim.mainDeco.top", number)).visible()) {
+            if (node(numbered("cookAnim.mainDeco.top", number)).visible()) {
                 laid += std::to_string(number);
             }
         }

@@ -23,7 +23,8 @@ protected:
     int held() { return clip("dragMc").currentFrame(); }
     int instruction() { return clip("arrowMc").currentFrame(); }
     bool at(guided::Step step) {
-        return !kitchen().stepsTaken().empty() && kitchen().stepsTaken().back() == step;
+        const auto rows = kitchen().rowsBegun();
+        return !rows.empty() && rows.back().step == step;
     }
 
     /// Plays until that step has begun, and leaves its offer unanswered.
@@ -31,7 +32,7 @@ protected:
         ASSERT_TRUE(player.playUntil([&] { return at(step); })) << player.trouble();
     }
 
-    Point checkpoint(int number) { return node("arrowClip.hit" + std::to_string(number)).toStage(); }
+    Point checkpoint(int number) { return node(numbered("arrowClip.hit", number)).toStage(); }
     void visit(std::initializer_list<int> checkpoints) {
         for (const int number : checkpoints) {
             game.move(checkpoint(number));

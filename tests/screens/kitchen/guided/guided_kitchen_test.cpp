@@ -119,7 +119,7 @@ TEST_F(GuidedKitchenTest, AFullSpoonGoesOnlyIntoTheCupThatIsDue) {
     EXPECT_EQ(held(), 44);
     playTo(steptwo17);
     for (int cup = 1; cup <= 6; ++cup) {
-        EXPECT_EQ(clip(guided::numbered("topViewMc.topCup.c", cup)).currentFrame(), 18) << cup;
+        EXPECT_EQ(clip(numbered("topViewMc.topCup.c", cup)).currentFrame(), 18) << cup;
     }
 }
 

@@ -21,7 +21,7 @@ protected:
         Node* inKitchen = node(recipe.kitchenClip).find(path);
         return inKitchen != nullptr ? *inKitchen : node(path);
     }
-    const Row& currentRow() { return recipe.chain[kitchen().stepsTaken().size() - 1]; }
+    const Row& currentRow() { return kitchen().rowsBegun().back(); }
 
     /// On the stage, once it has zoomed in.
     Rect restingBounds(const Part& path) {
@@ -58,7 +58,7 @@ TEST_P(GuidedRecipe, IsCookedThroughEveryRowWithAnyHand) {
         game.fake().audio.effectPlays.clear();
         Player cook(game, style);
         ASSERT_TRUE(cook.playUntil([&] { return node("done_bt1").showing(); })) << cook.trouble();
-        EXPECT_EQ(kitchen().stepsTaken().size(), recipe.chain.size());
+        EXPECT_EQ(kitchen().rowsBegun().size(), recipe.chain.size());
         EXPECT_THAT(game.fake().audio.effects(), testing::IsSupersetOf(expectedSounds));
 
         ASSERT_TRUE(cook.playTo(recipe.next)) << cook.trouble();
@@ -83,8 +83,7 @@ TEST_P(GuidedRecipe, WhatIsOfferedIsLargeAndClearOfItsTarget) {
         ++checked;
         const Rect bounds = restingBounds(*part);
         EXPECT_GE(std::min(bounds.width, bounds.height), smallest) << *part;
-        const Rect withinReach{bounds.x - reach, bounds.y - reach, bounds.width + 2 * reach,
-                               bounds.height + 2 * reach};
+        const Rect withinReach = bounds.grown(reach);
         for (const Act& act : row.acts) {
             // A drop spot is not there until the carry has begun.
             if (const auto* drop = std::get_if<DropOn>(&act); drop != nullptr && drop->target != hitClip) {
