@@ -134,11 +134,11 @@ void BatterAndSpoon::advance() {
 void RingTin::pickedUp() {
     if (str == tin::brush) {
         view().child("rubCue").show();
-        listenToCarried([this] { rub(); }, Heard::moves);
+        listenToCarried([this] { moveitemfuns53(); }, Heard::moves);
     }
 }
 
-void RingTin::rub() {
+void RingTin::moveitemfuns53() {
     if (!carriedTouches(bowl())) {
         return;
     }

@@ -48,7 +48,8 @@ private:
     void dropTest() override;
     void innerStepDone() override;
 
-    void rub();
+    /// One move of the brush.
+    void moveitemfuns53();
     /// None when all are filled.
     Clip* firstEmptyRing() const;
 };

@@ -49,10 +49,10 @@ OvenScreen::OvenScreen(GameRoot& root) : ChainScreen(root) {
         view().child(name).hide();
     }
     armDoor("hit");
-    scope_.after(flyInDelay, [this] { flyIn(); });
+    scope_.after(flyInDelay, [this] { twenf25(); });
 }
 
-void OvenScreen::flyIn() {
+void OvenScreen::twenf25() {
     root_.stop_mc().show();
     scope_.transition(ovan(), springIn(Effect::fly));
     scope_.after(firstOfferDelay, [this] {
@@ -65,26 +65,26 @@ void OvenScreen::flyIn() {
 void OvenScreen::reach(State state) {
     switch (state) {
         case State::openAndEmpty:
-            offerDish();
+            startfun25();
             break;
         case State::dishInside:
             armDoor("hit");
             break;
         case State::ready:
-            raiseHand("controls");
-            armTap(ovan().child("hit1"), [this] { switchOn(); });
+            handfun1();
+            armTap(ovan().child("hit1"), [this] { clickfun121(); });
             break;
         case State::baked:
-            armTap(ovan().child("hit121"), [this] { switchOff(); });
+            armTap(ovan().child("hit121"), [this] { clickfun1212(); });
             break;
         case State::openAndBaked:
-            offerBakedDish();
+            startfun251();
             break;
         case State::dishOut:
             armDoor("hit1");
             break;
         case State::shut:
-            interstitialEnd(atOnce, Label::bg27);
+            finalfunkk();
             break;
     }
 }
@@ -93,67 +93,85 @@ void OvenScreen::armDoor(std::string_view hotspot) {
     armTap(ovan().child(hotspot), [this] { playOn(ovan()); });
 }
 
-void OvenScreen::offerDish() {
+void OvenScreen::finalfunkk() {
+    interstitialEnd(atOnce, Label::bg27);
+}
+
+void OvenScreen::startfun25() {
     Clip& dish = view().clip("item1");
     raiseHand(dish, aboveDish);
     armTap(dish, [this, &dish] {
         dish.child("sh").hide();
         raiseHand(ovan(), atRack);
-        carryTo(dish, "bowlhit", [this] { playOn(ovan()); });
+        itemfun25(dish, "bowlhit", [this] { playOn(ovan()); });
     });
 }
 
-void OvenScreen::offerBakedDish() {
+void OvenScreen::startfun251() {
     Clip& dish = ovan().clip("item2");
     raiseHand(ovan(), atRack);
     arm(dish, [this, &dish] {
         dish.setScale(dish.scale().x + bakedDishGrowth);
         raiseHand("coolingPlace");
-        carryTo(dish, "place", [this] {
+        itemfun25(dish, "place", [this] {
             view().child("item3").show();
             ovan().nextFrame();
         });
     });
 }
 
-void OvenScreen::carryTo(Clip& dish, std::string_view area, const Callback& dropped) {
+void OvenScreen::itemfun25(Clip& dish, std::string_view area, const Callback& dropped) {
     carry(dish);
-    listenToCarried([this, area, dropped] {
-        if (!dummy_mc->touches(ovan().child(area))) {
-            return;
-        }
-        root_.dreemfun();
-        endCarry();
-        dummy_mc = nullptr;
-        dropped();
-        raiseHand(ovan(), atOpenDoor);
-    });
+    listenToCarried([this, area, dropped] { itemfuns1(area, dropped); });
 }
 
-void OvenScreen::switchOn() {
-    root_.stop_mc().show();
-    countdown_ = scope_.every(countdownStep, [this] { tick(); });
+void OvenScreen::itemfuns1(std::string_view area, const Callback& dropped) {
+    if (!dummy_mc->touches(ovan().child(area))) {
+        return;
+    }
+    root_.dreemfun();
+    endCarry();
+    dummy_mc = nullptr;
+    dropped();
+    raiseHand(ovan(), atOpenDoor);
+}
+
+void OvenScreen::clickfun121() {
+    timerfun();
     ovan().clip("button1").gotoAndPlay(2);
     playOn(ovan());
 }
 
-void OvenScreen::tick() {
+void OvenScreen::clickfun1212() {
+    handfun2();
+    ovan().clip("button1").gotoAndStop(1);
+    armDoor("hit");
+}
+
+void OvenScreen::timerfun() {
+    root_.stop_mc().show();
+    sid = scope_.every(countdownStep, [this] { timer(); });
+}
+
+void OvenScreen::timer() {
     auto& digits = view().child<TextField>("time_txt");
     --tcount;
     digits.setText(std::to_string(tcount));
     digits.setVisible(tcount > 0);
     if (tcount == 0) {
-        countdown_.cancel();
+        sid.cancel();
         root_.stopCommon();
         root_.stop_mc().hide();
-        raiseHand("controls");
+        handfun1();
     }
 }
 
-void OvenScreen::switchOff() {
+void OvenScreen::handfun1() {
+    raiseHand("controls");
+}
+
+void OvenScreen::handfun2() {
     raiseHand(ovan(), atHotDoor);
-    ovan().clip("button1").gotoAndStop(1);
-    armDoor("hit");
 }
 
 void OvenScreen::raiseHand(const Node& at, Point offset) {

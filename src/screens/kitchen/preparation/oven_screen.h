@@ -19,25 +19,39 @@ public:
 private:
     Clip& ovan() const { return view().clip("ovan"); }
 
-    void flyIn();
+    /// The screen's start: the oven flies in, and the dish follows.
+    void twenf25();
     void reach(State state);
     /// A touch of that hotspot moves the oven on.
     void armDoor(std::string_view hotspot);
-    void offerDish();
-    void offerBakedDish();
-    /// Carries the dish until it touches the oven's child `area`.
-    void carryTo(Clip& dish, std::string_view area, const Callback& dropped);
+    /// The screen's end.
+    void finalfunkk();
 
-    void switchOn();
-    void tick();
-    void switchOff();
+    /// The offers of the dish and of the baked dish.
+    void startfun25();
+    void startfun251();
+    /// The pick-up: the dish is carried until it touches the oven's child `area`.
+    void itemfun25(Clip& dish, std::string_view area, const Callback& dropped);
+    /// Its drop test.
+    void itemfuns1(std::string_view area, const Callback& dropped);
 
+    /// The start control and the stop control.
+    void clickfun121();
+    void clickfun1212();
+    /// The countdown's start and its tick.
+    void timerfun();
+    void timer();
+
+    /// The hand goes to the controls, and from them to the door.
+    void handfun1();
+    void handfun2();
     /// Both also raise the hand above the oven and the dishes.
     void raiseHand(const Node& at, Point offset);
     void raiseHand(std::string_view marker);
 
+    /// The countdown: the ticks left, and their timer.
     int tcount = 20;
-    Handle countdown_;
+    Handle sid;
 };
 
 }  // namespace whisk

@@ -1,6 +1,5 @@
 // A screen on which the hand offers one item at a time, the player carries it onto the step clip `bowl`, and
-// that plays the step and calls back. A row of a table drives it; a screen with further rules derives from
-// it.
+// that plays the step and calls back. A table's row drives it; a screen with more rules derives from it.
 #pragma once
 
 #include <map>

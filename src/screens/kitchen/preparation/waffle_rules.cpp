@@ -57,7 +57,7 @@ void BatterAndBoard::pickedUp() {
     if (str == batter::eggs) {
         item(str).clip("stock").nextFrame();
     } else if (str == batter::knife) {
-        offerCut();
+        repeathj1();
     }
 }
 
@@ -79,12 +79,6 @@ void BatterAndBoard::advance() {
     bringIn({batter::knife}, [this] { offer(batter::knife); });
 }
 
-void BatterAndBoard::offerCut() {
-    showHand(panel_, batter::handFromPanel);
-    board_.nextFrame();
-    listenForDrop();
-}
-
 void BatterAndBoard::cut() {
     root_.playSound(Sound::cut1);
     hand_mc().hide();
@@ -96,14 +90,19 @@ void BatterAndBoard::cut() {
         return;
     }
     // A slow start leaves time to see the slices fall.
-    scope_.tween(board_,
-                 {.x = batter::boardAwayX, .ease = Ease::in, .onComplete = [this] { refreshBoard(); }});
+    scope_.tween(board_, {.x = batter::boardAwayX, .ease = Ease::in, .onComplete = [this] { repeathj(); }});
 }
 
-void BatterAndBoard::refreshBoard() {
+void BatterAndBoard::repeathj() {
     board_.nextFrame();
     board_.setX(-batter::boardAwayX);
-    slideTo(board_, {batter::boardHomeX, board_.y()}, [this] { offerCut(); });
+    slideTo(board_, {batter::boardHomeX, board_.y()}, [this] { repeathj1(); });
+}
+
+void BatterAndBoard::repeathj1() {
+    showHand(panel_, batter::handFromPanel);
+    board_.nextFrame();
+    listenForDrop();
 }
 
 void WaffleIron::dropTest() {
@@ -114,12 +113,17 @@ void WaffleIron::dropTest() {
 }
 
 void WaffleIron::stepDone() {
+    if (bowl().currentFrame() == iron::openFrame) {
+        clickfunck();
+    } else {
+        clickfunc();
+    }
+}
+
+void WaffleIron::clickfunc() {
     switch (bowl().currentFrame()) {
         case iron::shutFrame:
             offerTap("shutLid");
-            break;
-        case iron::openFrame:
-            bringIn({1}, [this] { offer(); });
             break;
         case iron::filledFrame:
             offerTap("openLid");
@@ -130,6 +134,10 @@ void WaffleIron::stepDone() {
         default:
             end();
     }
+}
+
+void WaffleIron::clickfunck() {
+    bringIn({1}, [this] { offer(); });
 }
 
 void CreamAndKnife::dropTest() {
@@ -157,17 +165,19 @@ void CreamAndKnife::advance() {
         PreparationScreen::advance();
         return;
     }
-    Clip& knife = item(cream::knife);
     Clip& waffle = item(cream::waffle);
-    const auto pointAtWaffle = [this, &knife] {
-        // A quick hand has spread it already, and needs the processor again.
-        if (knife.visible() && knife.currentFrame() == cream::loadedFrame) {
-            pointAt("waffleTop");
-        }
-    };
-    slideTo(waffle, placeOf(waffle), pointAtWaffle, cream::waffleSlideSeconds);
-    reattach(knife, cream::loadedFrame);
+    const auto arrived = [this] { hgj(); };
+    slideTo(waffle, placeOf(waffle), arrived, cream::waffleSlideSeconds);
+    reattach(item(cream::knife), cream::loadedFrame);
     bowl().nextFrame();
+}
+
+void CreamAndKnife::hgj() {
+    // A quick hand has spread it already, and needs the processor again.
+    const Clip& knife = item(cream::knife);
+    if (knife.visible() && knife.currentFrame() == cream::loadedFrame) {
+        pointAt("waffleTop");
+    }
 }
 
 void CreamAndKnife::spread() {

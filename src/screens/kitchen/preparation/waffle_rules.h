@@ -15,9 +15,11 @@ private:
     void dropTest() override;
     void advance() override;
 
-    void offerCut();
     void cut();
-    void refreshBoard();
+    /// The board has slid out, and comes back with the next fruit.
+    void repeathj();
+    /// The board is in its place: the next cut is offered.
+    void repeathj1();
 
     Node& panel_;
     Clip& board_;
@@ -28,11 +30,16 @@ class WaffleIron : public PreparationScreen {
 public:
     using PreparationScreen::PreparationScreen;
 
-    void start() override { stepDone(); }
+    void start() override { clickfunc(); }
 
 private:
     void dropTest() override;
     void stepDone() override;
+
+    /// Offers the tap that the iron's frame asks for, or ends the screen.
+    void clickfunc();
+    /// The iron is open: the batter comes.
+    void clickfunck();
 };
 
 /// Cream and berries are whipped in the processor; the knife then dips into it and spreads a waffle, thrice.
@@ -46,6 +53,8 @@ private:
     void advance() override;
 
     void spread();
+    /// Points at the waffle.
+    void hgj();
 };
 
 /// Each item goes into a slot of its own on the plate, which does not call back.
