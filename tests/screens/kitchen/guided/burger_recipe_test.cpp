@@ -18,15 +18,6 @@ protected:
 };
 
 TEST_F(BurgerRecipe, OffersEverythingInOrder) {
-    using Offer = std::pair<int, int>;  // the instruction, and what is held
-    std::vector<Offer> offers;
-    player.onOffer = [&](const Move&) {
-        // A gesture may take several strokes.
-        if (const Offer offer{instruction(), held()}; offers.empty() || offers.back() != offer) {
-            offers.push_back(offer);
-        }
-    };
-    ASSERT_TRUE(player.playUntil([&] { return at(stepFunc36); })) << player.trouble();
     // clang-format off
     const std::vector<Offer> expected{
         {2, 1}, {3, 2}, {3, 1}, {19, 3},
@@ -42,7 +33,7 @@ TEST_F(BurgerRecipe, OffersEverythingInOrder) {
         {26, 1}, {27, 20}, {28, 21},
         {30, 1}, {29, 22}, {31, 1}, {29, 23}, {32, 1}, {29, 24}, {33, 1}, {29, 25}, {34, 1}, {29, 26}, {35, 1}, {29, 27}};
     // clang-format on
-    EXPECT_EQ(offers, expected);
+    EXPECT_EQ(offersUpTo(stepFunc36), expected);
 }
 
 TEST_F(BurgerRecipe, TheKnifeCutsTwiceAndOnlyAfterItHasBeenLetGo) {

@@ -32,6 +32,20 @@ protected:
         ASSERT_TRUE(player.playUntil([&] { return at(step); })) << player.trouble();
     }
 
+    using Offer = std::pair<int, int>;  ///< the instruction, and what is held
+    std::vector<Offer> offersUpTo(guided::Step step) {
+        std::vector<Offer> offers;
+        Player cook(game);
+        cook.onOffer = [&](const Move&) {
+            // A gesture may take several strokes.
+            if (const Offer offer{instruction(), held()}; offers.empty() || offers.back() != offer) {
+                offers.push_back(offer);
+            }
+        };
+        EXPECT_TRUE(cook.playUntil([&] { return at(step); })) << cook.trouble();
+        return offers;
+    }
+
     Point checkpoint(int number) { return node(numbered("arrowClip.hit", number)).toStage(); }
     void visit(std::initializer_list<int> checkpoints) {
         for (const int number : checkpoints) {

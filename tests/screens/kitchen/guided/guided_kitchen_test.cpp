@@ -15,6 +15,23 @@ protected:
     Clip& bowl() { return clip("mainClip.mainAnim"); }
 };
 
+TEST_F(GuidedKitchenTest, OffersEverythingInOrder) {
+    // clang-format off
+    const std::vector<Offer> expected{
+        {2, 1}, {16, 29}, {3, 1}, {4, 30}, {4, 1}, {16, 31}, {17, 42},
+        {5, 1}, {16, 32}, {6, 1}, {16, 33},
+        {7, 1}, {16, 34}, {8, 1}, {16, 35}, {1, 8},
+        {9, 1}, {16, 36}, {10, 1}, {16, 37},
+        {11, 1}, {16, 38}, {11, 1}, {16, 38}, {11, 1}, {16, 38}, {11, 1}, {16, 38}, {12, 1}, {16, 39},
+        {13, 1}, {16, 40}, {14, 1}, {16, 41}, {1, 8},
+        {18, 1}, {19, 43}, {20, 44}, {19, 43}, {21, 44}, {19, 43}, {22, 44},
+        {19, 43}, {23, 44}, {19, 43}, {24, 44}, {19, 43}, {25, 44},
+        {26, 1}, {27, 1}, {28, 45}, {29, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 1}, {34, 46}, {35, 1},
+        {36, 1}, {40, 47}, {37, 1}, {40, 48}, {38, 1}, {40, 49}, {39, 1}, {40, 50}};
+    // clang-format on
+    EXPECT_EQ(offersUpTo(steptwo30), expected);
+}
+
 TEST_F(GuidedKitchenTest, OnlyTheOfferedPartIsPickedAndItStaysInHandUntilItsTarget) {
     playTo(steptwo1);
     game.advance(300);
@@ -129,11 +146,11 @@ TEST_F(GuidedKitchenTest, TheOvenTakesItsTapsAndDropsInOrder) {
     game.tap(oven.toStage({0, -200}));
     EXPECT_EQ(oven.currentFrame(), 1);
 
-    using Offer = std::pair<int, int>;  // the instruction, and the oven's frame
-    std::vector<Offer> offers;
+    using State = std::pair<int, int>;  // the instruction, and the oven's frame
+    std::vector<State> offers;
     player.onOffer = [&](const Move&) { offers.emplace_back(instruction(), oven.currentFrame()); };
     ASSERT_TRUE(player.playUntil([&] { return oven.currentFrame() == 109; })) << player.trouble();
-    const std::vector<Offer> expected{{26, 1},   {27, 2},   {28, 2},   {29, 3},   {30, 4},
+    const std::vector<State> expected{{26, 1},   {27, 2},   {28, 2},   {29, 3},   {30, 4},
                                       {31, 106}, {32, 106}, {33, 107}, {34, 108}, {35, 108}};
     EXPECT_EQ(offers, expected);
     EXPECT_TRUE(node("mainClip.cupCakeMc").visible());
