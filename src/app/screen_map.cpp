@@ -1,5 +1,7 @@
 #include "app/screen_map.h"
 
+#include <stdexcept>
+
 #include "screens/decorate/decorate_screen.h"
 #include "screens/decorate/decorate_table.h"
 #include "screens/kitchen/kitchen_screen.h"
@@ -45,7 +47,7 @@ std::unique_ptr<Screen> makeScreen(GameRoot& root, Label label) {
         case Label::empty:
             return std::make_unique<InterludeScreen>(root);
         default:
-            return nullptr;
+            throw std::logic_error("no screen stands on " + std::string(nameOf(label)));
     }
 }
 

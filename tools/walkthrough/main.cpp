@@ -93,10 +93,6 @@ int walk(const Options& options) {
         if ((cooked && isMenu(screen)) || nameOf(screen) == options.until) {
             return 0;
         }
-        if (root.screen() == nullptr) {
-            fmt::print("{} is not built\n", nameOf(screen));
-            return 0;
-        }
         cooked = !isMenu(screen);
         if (!player.playUntil([&] { return root.currentLabel() != screen; })) {
             return giveUp();
