@@ -21,6 +21,7 @@ public:
     int writes() const { return writes_; }
     /// Makes one operation fail: 0 is the next, 1 the one after it.
     void failOperation(int fromNow) { failing_.insert(operations_ + fromNow); }
+    void forgetFailures() { failing_.clear(); }
     void setWritable(Folder folder, bool writable);
 
     /// The path of every file written under the folder, however deep, sorted.

@@ -19,6 +19,8 @@ public:
     void fail(std::string urlPart);
     /// Such requests wait until a newer rule covers them.
     void hold(std::string urlPart);
+    /// What the rules say to a request now.
+    std::optional<HttpResponse> responseTo(const HttpRequest& request) const;
 
     /// All that were sent, in order.
     const std::vector<HttpRequest>& requests() const { return requests_; }
@@ -42,7 +44,6 @@ private:
     };
 
     Handle start(HttpRequest request, HttpCallback callback) override;
-    std::optional<HttpResponse> responseTo(const HttpRequest& request) const;
 
     std::vector<Rule> rules_;
     std::vector<HttpRequest> requests_;

@@ -4,6 +4,22 @@
 #include "support/fake_device.h"
 
 namespace whisk {
+namespace {
+
+/// Pictures are slow to make and never change, so all the sites of a process share them.
+ServerAnswer answerOf(SamplePromotionSite& site, const ServerRequest& request) {
+    static std::map<std::string, ServerAnswer> pictures;
+    if (const auto known = pictures.find(request.path); known != pictures.end()) {
+        return known->second;
+    }
+    ServerAnswer answer = site.answer(request);
+    if (answer.contentType.starts_with("image/")) {
+        pictures.emplace(request.path, answer);
+    }
+    return answer;
+}
+
+}  // namespace
 
 void serveSamplePromotion(FakeDevice& fake) {
     const std::string base = fake.device.settings.promotionUrl;
@@ -17,7 +33,7 @@ void serveSamplePromotion(FakeDevice& fake) {
         if (mark != std::string::npos) {
             request.parameters["r"] = target.substr(mark + routeMark.size());
         }
-        const auto answer = site->answer(request);
+        const auto answer = answerOf(*site, request);
         return answer.status == 200 ? HttpResponse{.body = answer.body} : HttpResponse{.error = "not found"};
     });
 }

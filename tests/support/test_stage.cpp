@@ -23,11 +23,15 @@ TestStage::TestStage(TestOptions options) : options_(std::move(options)) {
 void TestStage::reset() {
     fake_.stores.close();
     fake_.system.quitAsked = false;
+    pluggedIn_.reset();
     sampleAds_.reset();
     stage_ = std::make_shared<Stage>(testAssets(), options_.seed);
     if (options_.sampleAds) {
         sampleAds_ = std::make_shared<SampleAdNetwork>(*stage_);
         fake_.device.adNetwork = sampleAds_.get();
+    }
+    if (options_.plugIn) {
+        pluggedIn_ = options_.plugIn(*stage_, fake_);
     }
     driver_.emplace(*stage_, fake_.device);
     now_ = 0;
@@ -111,6 +115,9 @@ void TestStage::resize(int width, int height) {
 }
 
 void TestStage::send(const Input& input) {
+    if (onInput) {
+        onInput(input);
+    }
     frame(now_, {&input, 1});
 }
 

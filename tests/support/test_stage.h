@@ -23,6 +23,8 @@ struct TestOptions {
     bool sampleAds = false;
     /// Scripts the fakes before anything runs.
     std::function<void(FakeDevice&)> prepare;
+    /// Runs before every start, for services that stand on the stage. What it gives lives until the next one.
+    std::function<std::shared_ptr<void>(Stage&, FakeDevice&)> plugIn;
     /// Hears how much real time each frame took, its drawing included; for the benchmarks.
     std::function<void(Milliseconds)> onFrame;
 };
@@ -42,6 +44,8 @@ public:
     Milliseconds now() const { return now_; }
     void advance(Milliseconds length);
     void advanceTicks(int ticks);
+    /// The machine was busy: the next frame comes that much later.
+    void stall(Milliseconds length) { frame(now_ + length); }
     /// False if `limit` passes first.
     [[nodiscard]] bool advanceUntil(const std::function<bool()>& done, Milliseconds limit = 30'000);
 
@@ -69,6 +73,8 @@ public:
     void resize(int width, int height);
     /// Any input, such as a second finger's.
     void send(const Input& input);
+    /// Hears every input before the game does.
+    std::function<void(const Input&)> onInput;
 
     // Pixels.
 
@@ -93,6 +99,7 @@ private:
     std::shared_ptr<Stage> stage_;
     FakeDevice fake_;
     std::shared_ptr<AdNetwork> sampleAds_;
+    std::shared_ptr<void> pluggedIn_;
     std::optional<FrameDriver> driver_;
     Image window_;
     Milliseconds now_ = 0;

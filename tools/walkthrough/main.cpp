@@ -3,9 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "support/consent_player.h"
 #include "support/player/player.h"
-#include "support/sample_promotion.h"
+#include "support/sample_services.h"
 
 namespace whisk {
 namespace {
@@ -54,13 +53,8 @@ bool isMenu(Label label) {
     return label == Label::playpage || label == Label::levelpage;
 }
 
-void serveSamples(FakeDevice& fake) {
-    serveSampleConsent(fake);
-    serveSamplePromotion(fake);
-}
-
 int walk(const Options& options) {
-    TestGame game({.sampleAds = true, .prepare = serveSamples});
+    TestGame game(withSampleServices());
     GameRoot& root = game.game().root();
     Player player(game, options.input);
     const auto giveUp = [&] {
@@ -70,9 +64,6 @@ int walk(const Options& options) {
         return 1;
     };
 
-    if (!answerSamplePopup(game)) {
-        throw std::runtime_error("the consent popup did not come");
-    }
     if (!player.playTo(Label::playpage)) {
         return giveUp();
     }

@@ -14,6 +14,8 @@ public:
 
     /// Makes the move that the stage asks for, if any, and lets a moment pass. Answers whether it moved.
     bool takeTurn();
+    /// The move that the stage asks for, if any, without making it.
+    std::optional<Move> look();
     /// Takes turns until `done`. False when it is stuck first; `trouble` then says on what.
     [[nodiscard]] bool playUntil(const std::function<bool()>& done);
     [[nodiscard]] bool playTo(Label label);
@@ -24,7 +26,6 @@ public:
     std::function<void(Milliseconds)> onWait;
 
 private:
-    std::optional<Move> look();
     bool stuck();
 
     TestGame& game_;

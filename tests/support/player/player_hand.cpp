@@ -55,7 +55,9 @@ bool PlayerHand::travel(Point to, const Answered& answered) {
     const Point from = pointer_.position();
     const int moves = static_cast<int>(std::ceil(distance(from, to) / stride));
     for (int left = moves - 1; left >= 0; --left) {
-        game_.move(to + (from - to) * (double(left) / moves));
+        // On whole pixels, like a real mouse.
+        const Point next = to + (from - to) * (double(left) / moves);
+        game_.move({std::round(next.x), std::round(next.y)});
         if (answered && answered()) {
             return true;
         }

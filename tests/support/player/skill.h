@@ -32,11 +32,13 @@ public:
     virtual bool mustWait(Stage& /*stage*/) { return false; }
 };
 
+/// Whether a dialog, a popup or an ad stands in front of the game.
+bool covered(Stage& stage);
+
 /// All of them, the most urgent first.
 std::vector<std::unique_ptr<Skill>> makeSkills();
 
-std::unique_ptr<Skill> makePromotionSkill();
-std::unique_ptr<Skill> makeAdSkill();
+std::unique_ptr<Skill> makeDialogSkill();
 std::unique_ptr<Skill> makeRubSkill();
 std::unique_ptr<Skill> makeHintSkill();
 std::unique_ptr<Skill> makePathSkill();

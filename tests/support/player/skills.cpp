@@ -8,8 +8,7 @@ Move tapOn(const Node& node, std::string what) {
 
 std::vector<std::unique_ptr<Skill>> makeSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
-    skills.push_back(makeAdSkill());
-    skills.push_back(makePromotionSkill());
+    skills.push_back(makeDialogSkill());
     skills.push_back(makeRubSkill());
     skills.push_back(makeHintSkill());
     skills.push_back(makePathSkill());
