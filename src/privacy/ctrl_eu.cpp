@@ -22,6 +22,8 @@ namespace {
 
 /// What a popup takes from the interpreter's allowance, so that a cycle of gotos ends after some twenty.
 constexpr int popupCost = 500;
+/// Popups are laid out for screens down to 4:3. On a narrower one their buttons would lie beyond its sides.
+constexpr double narrowestAspect = 4.0 / 3;
 
 void logScriptError(std::string_view message) {
     log::debug("\t!!!\t[CtrlEU]:{}", message);
@@ -103,7 +105,8 @@ void CtrlEU::screenSizeStretch() {
         return;
     }
     const double aspect = static_cast<double>(screen.screenWidth) / screen.screenHeight;
-    const double vertical = script::scaleOf(curPopUp_->scale().y * owner_.popupScale());
+    const double shrink = std::min(1.0, aspect / narrowestAspect);
+    const double vertical = script::scaleOf(curPopUp_->scale().y * owner_.popupScale() * shrink);
     const double horizontal = script::scaleOf(vertical * aspectStageWH_ / aspect);
     curPopUp_->setScale({horizontal, vertical});
     curPopUp_->setX(curPopUp_->x() * horizontal);

@@ -9,7 +9,7 @@
 #include "runtime/text/text_field.h"
 #include "support/consent_player.h"
 #include "support/log_capture.h"
-#include "support/test_game.h"
+#include "support/player/player.h"
 
 namespace whisk {
 namespace {
@@ -138,6 +138,12 @@ TEST(SampleConsent, AFirstStartOverHttpGoesThroughThePopupsAndTheAdNetworksForm)
     EXPECT_TRUE(AdvertConsent::instance().selectPersonalisedAdsSupported());
     EXPECT_EQ(PrivacyPolicy::INS().getGlobalValue("int_callback"), script::Value(0.0));
     EXPECT_NE(game.stage().find("McPrivacyBottomBar"), nullptr);
+}
+
+TEST(SampleConsentPopup, CanBeAnsweredOnAnUprightScreen) {
+    TestGame game({.width = 768, .height = 1280, .prepare = serveSampleConsent});
+    Player player(game);
+    EXPECT_TRUE(player.playTo(Label::playpage)) << player.trouble();
 }
 
 }  // namespace
