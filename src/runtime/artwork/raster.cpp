@@ -13,6 +13,8 @@ namespace whisk {
 namespace {
 
 constexpr double longestSide = 8192;
+/// A window can be dragged down to a sliver, and at such scales librsvg fails on some pictures.
+constexpr double smallestScale = 1.0 / 16;
 constexpr unsigned mostWorkers = 3;
 
 struct GlibDeleter {
@@ -28,7 +30,8 @@ struct GlibDeleter {
 }  // namespace
 
 Raster rasterise(const std::string& svg, const Rect& box, Point scale) {
-    scale = {std::min(scale.x, longestSide / box.width), std::min(scale.y, longestSide / box.height)};
+    scale = {std::min(std::max(scale.x, smallestScale), longestSide / box.width),
+             std::min(std::max(scale.y, smallestScale), longestSide / box.height)};
     const PixelRect pixels = PixelRect::covering(Transform::of({}, scale).apply(box));
     if (pixels.toRect().empty()) {
         return {};

@@ -47,6 +47,13 @@ TEST(AllArtwork, EveryClipLoadsOnEveryFrameAndDraws) {
     }
 }
 
+TEST(AllArtwork, ABackdropDrawsInASliverOfAWindow) {
+    TestStage test;
+    test.stage().addChild(test.stage().library().picture("kitchen/split/room"));
+    EXPECT_NO_THROW(test.resize(1, 1));
+    EXPECT_NO_THROW(test.resize(1500, 7));
+}
+
 TEST(AllArtwork, EveryPictureDrawsAndFitsItsBox) {
     TestStage test;
     Sheets& sheets = test.stage().library().pictures().sheets();
