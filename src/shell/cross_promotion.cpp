@@ -18,6 +18,7 @@ namespace whisk {
 namespace {
 
 constexpr int hookPriority = 10;
+constexpr Milliseconds longestWaitForStore = 5000;
 
 void trace(const Event& event) {
     log::debug(" +[EVENT]:{}", event.type);
@@ -29,7 +30,8 @@ CrossPromotion::CrossPromotion(GameHost& host, std::function<bool()> resumeOn)
     : host_(host),
       resumeOn_(std::move(resumeOn)),
       client_(NimBrel::init(host.stage(), host.device(), consent_, {.key = host.device().settings.gameKey})),
-      scope_(host.stage()) {
+      scope_(host.stage()),
+      untilStoreShows_(host.stage()) {
     const auto hook = [this](EventType type, void (CrossPromotion::*method)(Event&)) {
         scope_.listen(client_->DISPACHER, type, this, method, hookPriority);
     };
@@ -79,11 +81,24 @@ void CrossPromotion::storeOpens(Event& event) {
     nimBrelOutClick_ = true;
     host_.activateSound(false);
     awaitReturn();
+    untilStoreShows_.cancelAll();
+    untilStoreShows_.after(longestWaitForStore, [this] { storeStaysAway(); });
+    untilStoreShows_.listen(scope_.stage(), events::deactivate, &untilStoreShows_, &Scope::cancelAll);
+}
+
+void CrossPromotion::storeStaysAway() {
+    untilStoreShows_.cancelAll();
+    nimBrelOutClick_ = false;
+    host_.nimbrelInterstitial = false;
+    if (!resumeOn_() && !host_.preloaderActive) {
+        host_.activateSound(true);
+    }
 }
 
 void CrossPromotion::nimMoreAppsDismissed(Event& event) {
     trace(event);
     if (std::exchange(nimBrelOutClick_, false)) {
+        untilStoreShows_.cancelAll();
         host_.activateSound(true);
     }
     host_.setAdBannerVisible(true);

@@ -32,6 +32,8 @@ public:
 private:
     /// A game was picked from the list, a banner or the interstitial.
     void storeOpens(Event& event);
+    /// The link was refused, or opened behind the game: no return will come to end the silence.
+    void storeStaysAway();
     void nimMoreAppsDismissed(Event& event);
     void nimInterstitialsDisplayed(Event& event);
     void nimInterstitialsDismissed(Event& event);
@@ -46,6 +48,7 @@ private:
     /// The player has left through a promotion's link, and the sound is off until they are back.
     bool nimBrelOutClick_ = false;
     Scope scope_;
+    Scope untilStoreShows_;
 };
 
 }  // namespace whisk

@@ -56,6 +56,23 @@ TEST_F(CrossPromotionInTheGame, ATripToTheStoreFromTheListIsSilentAndEndsWithout
     EXPECT_EQ(showing("moreGames"), nullptr);
 }
 
+TEST_F(CrossPromotionInTheGame, TheMusicWaitsForAStoreThatComesToTheFrontButNotForOneThatNeverDoes) {
+    game.advance(2000);
+    game.tap(root.moreBtn());
+    game.tap({600, 250});
+    game.deactivate();
+    game.advance(10'000);
+    EXPECT_EQ(fake.audio.music(), "");
+    game.activate();
+
+    game.tap({600, 250});
+    EXPECT_EQ(fake.audio.music(), "");
+    game.advance(10'000);
+    EXPECT_NE(fake.audio.music(), "");
+    game.deactivate();
+    EXPECT_NE(showing("resume_ui"), nullptr);
+}
+
 TEST_F(CrossPromotionInTheGame, TheBackKeyClosesTheListAndThenOpensTheLeaveDialogWithABanner) {
     game.advance(2000);
     game.tap(root.moreBtn());
