@@ -143,8 +143,13 @@ void Store::load() {
     if (!files_.exists(Folder::storage, path_)) {
         return;
     }
+    std::optional<std::string> text = files_.read(Folder::storage, path_);
+    if (!text) {
+        // A read may fail in passing, and giving up costs the player all that is saved.
+        text = files_.read(Folder::storage, path_);
+    }
     try {
-        const Json json = Json::parse(files_.read(Folder::storage, path_).value_or(""));
+        const Json json = Json::parse(text.value_or(""));
         for (const auto& [key, held] : json.get_ref<const Json::object_t&>()) {
             entries_[key] = held.is_object() ? Entry(tableFrom(held)) : Entry(valueFrom(held));
         }

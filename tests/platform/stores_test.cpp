@@ -81,8 +81,8 @@ TEST_F(StoresTest, SetsAsideEachUnreadableStoreAndStartsEmpty) {
 
 TEST_F(StoresTest, NeverOverwritesAStoreThatItCouldNeitherReadNorSetAside) {
     files.write(Folder::storage, "stores/save.json", R"({"score": 7})");
-    for (const int readThenRenames : {0, 1, 2}) {
-        files.failOperation(readThenRenames);
+    for (const int readsThenRenames : {0, 1, 2, 3}) {
+        files.failOperation(readsThenRenames);
     }
     stores.open("save").setNumber("score", 0);
     stores.writeChanged();
