@@ -49,9 +49,8 @@ private:
 };
 
 TEST_F(KitchenMotions, MoveThroughTheirSegmentThenRestAndLeaveATrace) {
-    for (const char* motion :
-         {"pourPowder", "pourLiquid", "pourDish", "pourPieces", "dropIn", "crackEgg", "shake", "spoonIn",
-          "stir", "whisk", "snip", "slice", "spread", "drizzle", "pipe"}) {
+    for (const char* motion : {"pourPowder", "pourLiquid", "pourDish", "pourPieces", "crackEgg", "shake",
+                               "spoonIn", "stir", "whisk", "snip", "slice", "spread", "tipButter"}) {
         for (const int last : {10, 40, 111}) {
             SCOPED_TRACE(fmt::format("{} up to frame {}", motion, last));
             place(motion, last);
