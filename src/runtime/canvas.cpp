@@ -1,14 +1,12 @@
 #include "runtime/canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "runtime/drawing/cairo_surface.h"
+#include "runtime/drawing/warp.h"
 
 namespace whisk {
 namespace {
-
-constexpr double exactSteps = 16384;
 
 /// Whether leaving out the scale and turn would move no pixel of the image visibly.
 bool onlyMoves(const Transform& transform, const Image& image) {
@@ -17,27 +15,30 @@ bool onlyMoves(const Transform& transform, const Image& image) {
     return drift < 0.25;
 }
 
-/// The way from the target back to the image, in numbers that Cairo's fixed-point arithmetic holds exactly.
-/// Otherwise Cairo rounds by the area being drawn, and a repaired patch differs from what is around it.
-Transform exactInverse(const Transform& transform, const Image& image) {
-    const auto exact = [](double value) { return std::round(value * exactSteps) / exactSteps; };
-    const Transform inverse = transform.inverted();
-    Transform result{exact(inverse.xx), exact(inverse.yx), exact(inverse.xy), exact(inverse.yy), 0, 0};
-    const Point middle{image.width / 2.0, image.height / 2.0};
-    const Point rest = middle - result.apply(transform.apply(middle));
-    result.dx = exact(rest.x);
-    result.dy = exact(rest.y);
-    return result;
+/// The renderer clips to rectangles of whole pixels only.
+PixelRect clipOf(cairo_t* cairo) {
+    Point from;
+    Point to;
+    cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
+    return PixelRect::covering({from.x, from.y, to.x - from.x, to.y - from.y});
+}
+
+/// The pixels behind a part of the window that the context draws into.
+PixelView pixelsOf(cairo_t* cairo, const PixelRect& area) {
+    cairo_surface_t* surface = cairo_get_target(cairo);
+    Point offset;
+    cairo_surface_get_device_offset(surface, &offset.x, &offset.y);
+    PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), area.width,
+                   area.height, cairo_image_surface_get_stride(surface)};
+    view.pixels = view.row(area.y + int(offset.y)) + area.x + int(offset.x);
+    return view;
 }
 
 }  // namespace
 
 Rect Canvas::visibleArea() const {
-    Point from;
-    Point to;
-    cairo_clip_extents(cairo_, &from.x, &from.y, &to.x, &to.y);
     // Snapping to pixels and filtering reach a little further than an image's place.
-    const Rect pixels = Rect{from.x, from.y, to.x - from.x, to.y - from.y}.grown(2);
+    const Rect pixels = clipOf(cairo_).toRect().grown(2);
     return toPixels_.invertible() ? toPixels_.inverted().apply(pixels) : Rect{};
 }
 
@@ -47,24 +48,14 @@ void Canvas::drawImage(const Image& image, const Rect& place) {
     }
     const Transform transform = toPixels_ * Transform::of({place.x, place.y}, {place.width / image.width,
                                                                                place.height / image.height});
-    const CairoSurface surface = surfaceOver(image);
-    const SavedState saved(cairo_);
     if (onlyMoves(transform, image)) {
-        cairo_set_source_surface(cairo_, surface.get(), std::round(transform.dx), std::round(transform.dy));
-    } else {
-        // An image shrunk to less than a pixel, or far away, would overflow Cairo's numbers.
-        const Transform inverse = exactInverse(transform, image);
-        const Rect reach =
-            inverse.apply(transform.apply(Rect{0, 0, 1.0 * image.width, 1.0 * image.height}).grown(2));
-        if (!transform.invertible() || !inverse.invertible() || std::max(reach.width, reach.height) > 16384) {
-            return;
-        }
-        const cairo_matrix_t matrix = toCairo(inverse);
-        cairo_set_source_surface(cairo_, surface.get(), 0, 0);
-        cairo_pattern_set_matrix(cairo_get_source(cairo_), &matrix);
-        cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_BILINEAR);
+        const SavedState saved(cairo_);
+        cairo_set_source_surface(cairo_, surfaceOver(image).get(), std::round(transform.dx),
+                                 std::round(transform.dy));
+        cairo_paint_with_alpha(cairo_, alpha_);
+    } else if (const PixelRect clip = clipOf(cairo_); !clip.toRect().empty()) {
+        drawWarped(image, transform, alpha_, pixelsOf(cairo_, clip), clip);
     }
-    cairo_paint_with_alpha(cairo_, alpha_);
 }
 
 void Canvas::fill(const RoundedRect& shape, const Colour& colour, Coverage& coverage) {

@@ -11,6 +11,9 @@
 namespace whisk {
 namespace {
 
+/// What a clip places within this many frames has its pictures made ahead.
+constexpr int framesForeseen = 15;
+
 /// Where a new child goes so as to lie just above `below`; at the bottom when there is none.
 std::size_t indexAbove(const Node* below, const Node& parent) {
     const auto& children = parent.children();
@@ -131,7 +134,8 @@ void Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::
         if (slot.node) {
             arrange(*slot.node, placement.children, slot.children);
         } else if (placement.frames.contains(frame_)) {
-            fill(slot, placement);
+            slot.node = makeNode(placement);
+            arrange(*slot.node, placement.children, slot.children);
             parent.addChildAt(slot.node, indexAbove(below, parent));
             if (placement.masksParent) {
                 parent.setMask(slot.node.get());
@@ -146,15 +150,50 @@ void Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::
     }
 }
 
-void Clip::fill(Slot& slot, const Placement& placement) {
-    slot.node = placement.make();
-    slot.node->setName(placement.name);
-    slot.node->setScenery(placement.name.empty());
-    placement.settings.applyTo(*slot.node);
-    if (auto* clip = dynamic_cast<Clip*>(slot.node.get())) {
+std::shared_ptr<Node> Clip::makeNode(const Placement& placement) {
+    std::shared_ptr<Node> node = placement.make();
+    node->setName(placement.name);
+    node->setScenery(placement.name.empty());
+    placement.settings.applyTo(*node);
+    if (auto* clip = dynamic_cast<Clip*>(node.get())) {
         clip->start();
     }
-    arrange(*slot.node, placement.children, slot.children);
+    return node;
+}
+
+void Clip::visitUnderstudies(int& allowance, const UnderstudyVisitor& visit) {
+    visitUnderstudies(*this, definition_->placements, slots_, allowance, visit);
+}
+
+void Clip::visitUnderstudies(const Node& parent, const std::vector<Placement>& placements,
+                             std::vector<Slot>& slots, int& allowance, const UnderstudyVisitor& visit) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        const Placement& placement = placements[i];
+        if (slot.node || !placement.frames.meets(frame_, frame_ + framesForeseen)) {
+            slot.understudy.reset();
+            if (slot.node) {
+                visitUnderstudies(*slot.node, placement.children, slot.children, allowance, visit);
+            }
+            continue;
+        }
+        if (!slot.understudy && allowance > 0) {
+            --allowance;
+            const auto bare = library_.withoutBindings();
+            slot.understudy = makeUnderstudy(placement);
+        }
+        if (slot.understudy) {
+            visit(parent, *slot.understudy);
+        }
+    }
+}
+
+std::shared_ptr<Node> Clip::makeUnderstudy(const Placement& placement) {
+    std::shared_ptr<Node> node = makeNode(placement);
+    for (const Placement& child : placement.children) {
+        node->addChild(makeUnderstudy(child));
+    }
+    return node;
 }
 
 }  // namespace whisk

@@ -59,10 +59,18 @@ private:
     struct Slot {
         std::shared_ptr<Node> node;
         std::vector<Slot> children;
+        /// Shortly before those frames: the same node without code and off the stage, to get pictures for.
+        std::shared_ptr<Node> understudy;
     };
+    using UnderstudyVisitor = std::function<void(const Node& parent, const Node& understudy)>;
 
     void arrange(Node& parent, const std::vector<Placement>& placements, std::vector<Slot>& slots);
-    void fill(Slot& slot, const Placement& placement);
+    static std::shared_ptr<Node> makeNode(const Placement& placement);
+    static std::shared_ptr<Node> makeUnderstudy(const Placement& placement);
+    /// Makes no more new ones than `allowance`, which it counts down.
+    void visitUnderstudies(int& allowance, const UnderstudyVisitor& visit);
+    void visitUnderstudies(const Node& parent, const std::vector<Placement>& placements,
+                           std::vector<Slot>& slots, int& allowance, const UnderstudyVisitor& visit);
     void start();
     void advance();
     void enterFrame(int frame);

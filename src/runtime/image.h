@@ -13,6 +13,8 @@ struct PixelView {
     int width = 0;
     int height = 0;
     int stride = 0;  ///< bytes from one row to the next
+
+    std::uint32_t* row(int y) const { return pixels + std::ptrdiff_t(y) * (stride / 4); }
 };
 
 /// A picture that owns its pixels, row after row without padding.
@@ -28,6 +30,7 @@ struct Image {
     std::uint32_t at(int x, int y) const {
         return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
     }
+    std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
     PixelView view() { return {pixels.data(), width, height, width * 4}; }
 
     friend bool operator==(const Image&, const Image&) = default;

@@ -28,16 +28,24 @@ void Library::addClipFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Clip> Library::make(std::string_view symbol, const Parameters& parameters) {
-    auto clip = std::make_shared<Clip>(*this, define(symbol, parameters, {}));
+    std::erase_if(definitions_, [](const auto& entry) { return entry.second.expired(); });
+    auto& known = definitions_[{std::string(symbol), parameters}];
+    const auto definition = known.expired() ? define(symbol, parameters, {}) : known.lock();
+    known = definition;
+    auto clip = std::make_shared<Clip>(*this, definition);
     clip->setName(std::string(symbol));
     clip->start();
     return clip;
 }
 
 std::shared_ptr<Clip> Library::makeBare(std::string_view symbol, const Parameters& parameters) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&bare_, [](bool* bare) { *bare = false; });
-    bare_ = true;
+    const auto bare = withoutBindings();
     return make(symbol, parameters);
+}
+
+std::shared_ptr<void> Library::withoutBindings() {
+    bare_ = true;
+    return {&bare_, [](bool* bare) { *bare = false; }};
 }
 
 Clip& Library::addClip(Node& parent, std::string_view symbol, const Parameters& parameters) {
@@ -52,6 +60,7 @@ std::shared_ptr<Picture> Library::picture(std::string_view name, const Parameter
 
 void Library::setParameters(std::string_view symbol, Parameters parameters) {
     parameters_[std::string(symbol)] = std::move(parameters);
+    definitions_.clear();
 }
 
 std::vector<std::string> Library::clipNames() const {

@@ -47,6 +47,8 @@ private:
     };
 
     Handle bind(std::string_view symbol, std::function<void(Clip&)> setUp);
+    /// Clips are made bare for as long as the answer is kept.
+    std::shared_ptr<void> withoutBindings();
     void runBindings(Clip& clip) const;
     Parameters withParametersOf(std::string_view symbol, Parameters given) const;
     std::shared_ptr<const ClipDefinition> define(std::string_view symbol, const Parameters& given,
@@ -58,6 +60,8 @@ private:
     std::map<std::string, const Element*, std::less<>> clips_;
     std::multimap<std::string, const Element*, std::less<>> templates_;
     std::map<std::string, Parameters, std::less<>> parameters_;
+    /// Those in use, so that a screen that was prepared need not be read again.
+    std::map<std::pair<std::string, Parameters>, std::weak_ptr<const ClipDefinition>> definitions_;
     std::vector<std::shared_ptr<Binding>> bindings_;
     bool bare_ = false;
     Expander expander_;

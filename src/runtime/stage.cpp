@@ -1,6 +1,7 @@
 #include "runtime/stage.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "runtime/animator.h"
@@ -14,6 +15,11 @@ namespace whisk {
 namespace {
 
 constexpr Milliseconds tickLength = 1000.0 / Stage::frameRate;
+constexpr Milliseconds never = std::numeric_limits<Milliseconds>::infinity();
+/// After a change: not in the same frame, which has its own pictures to make, and not at every frame.
+constexpr Milliseconds lookAheadDelay = 150;
+/// Reading a clip can take milliseconds, so a new screen's understudies are made over several frames.
+constexpr int understudiesPerLook = 6;
 
 /// Inner clips first, so that a script finds its children on their new frames.
 void collectPlaying(const Node& node, std::vector<std::shared_ptr<Clip>>& clips) {
@@ -35,7 +41,8 @@ Stage::Stage(const std::filesystem::path& assets, std::uint64_t seed)
       animator_(std::make_unique<Animator>()),
       pointer_(std::make_unique<Pointer>(*this)),
       renderer_(std::make_unique<Renderer>()),
-      nextTick_(tickLength) {
+      nextTick_(tickLength),
+      nextLook_(never) {
     stage_ = this;
     setName("stage");
 }
@@ -64,7 +71,7 @@ Milliseconds Stage::nextDue() const {
     std::vector<std::shared_ptr<Clip>> playing;
     collectPlaying(*this, playing);
     const bool tickHasWork = !playing.empty() || pointer_->movePending_ || ticks_.hasEventListener(tickEvent);
-    return tickHasWork ? std::min(nextTick_, scheduler_->nextDue()) : scheduler_->nextDue();
+    return std::min({tickHasWork ? nextTick_ : never, scheduler_->nextDue(), nextLook_});
 }
 
 void Stage::advanceTo(Milliseconds now) {
@@ -76,6 +83,9 @@ void Stage::advanceTo(Milliseconds now) {
     }
     animator_->advanceTo(now);
     runDeferred();
+    if (nextLook_ <= now) {
+        lookAhead();
+    }
 }
 
 void Stage::tick() {
@@ -116,14 +126,43 @@ std::vector<PixelRect> Stage::draw(const PixelView& target) {
     std::vector<PixelRect> drawn = renderer_->draw(*this, target);
     if (!drawn.empty()) {
         library_->pictures().endFrame(windowRect());
+        nextLook_ = std::min(nextLook_, now() + lookAheadDelay);
     }
     return drawn;
 }
 
-void Stage::prepare(std::string_view symbol, const Parameters& parameters) {
-    if (renderer_->hasDrawn()) {
-        prepared_ = library_->makeBare(symbol, parameters);
-        renderer_->prepare(*prepared_);
+std::shared_ptr<void> Stage::prepare(std::string_view symbol, const Parameters& parameters) {
+    if (!renderer_->hasDrawn()) {
+        return nullptr;
+    }
+    const auto clip = library_->makeBare(symbol, parameters);
+    renderer_->prepare(*clip, *this);
+    prepared_.push_back(clip);
+    return clip;
+}
+
+void Stage::lookAhead() {
+    for (const auto& child : children_) {
+        renderer_->prepare(*child, *this);
+    }
+    int allowance = understudiesPerLook;
+    prepareUnderstudies(*this, allowance);
+    nextLook_ = allowance == 0 ? nextTick_ : never;
+
+    std::erase_if(prepared_, [](const auto& clip) { return clip.expired(); });
+    for (const auto& clip : prepared_) {
+        renderer_->prepare(*clip.lock(), *this);
+    }
+}
+
+void Stage::prepareUnderstudies(Node& node, int& allowance) {
+    if (auto* clip = dynamic_cast<Clip*>(&node)) {
+        clip->visitUnderstudies(allowance, [this](const Node& parent, const Node& understudy) {
+            renderer_->prepare(understudy, parent);
+        });
+    }
+    for (const auto& child : node.children()) {
+        prepareUnderstudies(*child, allowance);
     }
 }
 

@@ -44,9 +44,9 @@ public:
 
     /// Draws what changed since the last call, the stage stretched over `target`, and says where it drew.
     std::vector<PixelRect> draw(const PixelView& target);
-    /// Has the pictures of a clip that is about to be shown made in the background, and keeps them until the
-    /// next call. Does nothing while there is no window.
-    void prepare(std::string_view symbol, const Parameters& parameters);
+    /// Has the pictures of a clip that is likely to be shown made in the background, and keeps them for as
+    /// long as the answer is kept. Does nothing while there is no window.
+    [[nodiscard]] std::shared_ptr<void> prepare(std::string_view symbol, const Parameters& parameters = {});
     /// Makes the next `draw` draw everything, for a target that has lost its pixels.
     void redrawAll() { invalidate(); }
     /// The size of the last target; 1280 by 768 before the first.
@@ -62,6 +62,10 @@ private:
 
     void tick();
     void runDeferred();
+    /// Has the pictures made that may soon show: the hidden ones, those of the clips' next frames, and those
+    /// of the prepared clips.
+    void lookAhead();
+    void prepareUnderstudies(Node& node, int& allowance);
 
     Random random_;
     std::unique_ptr<Library> library_;
@@ -69,10 +73,11 @@ private:
     std::unique_ptr<Animator> animator_;
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<Renderer> renderer_;
-    std::shared_ptr<Node> prepared_;
+    std::vector<std::weak_ptr<Node>> prepared_;
     EventDispatcher ticks_;
     std::vector<Callback> deferred_;
     Milliseconds nextTick_;
+    Milliseconds nextLook_;
 };
 
 }  // namespace whisk

@@ -22,8 +22,9 @@ namespace whisk {
 namespace {
 
 constexpr Milliseconds praiseLength = 1500;
-/// A new screen has its own pictures by then, and the next one's can be started on.
-constexpr Milliseconds settlingTime = 600;
+/// From entering a screen to preparing the next one, and from that to the one after: each takes some of a
+/// frame.
+constexpr Milliseconds preparingDelay = 50;
 constexpr int mixerLoops = 10;
 
 void showToggle(Clip& toggle, bool off) {
@@ -83,17 +84,23 @@ void GameRoot::enter(Label label) {
     homebt().hide();
     view_.child("toggles").setVisible(label != Label::startup);
     screen_ = screens_.make(*this, label);
-    // The title may stand for long, and has the wait for its ad to prepare in.
-    if (screen_ && label != Label::playpage) {
-        screen_->scope_.after(settlingTime, [this] { prepareNextScreen(); });
+    if (screen_) {
+        prepareScreensAfter(label, 0);
     }
 }
 
-void GameRoot::prepareNextScreen() {
-    const ScreenArtwork next = screens_.artworkOf(*this, likelyAfter(label_, levNum));
-    if (std::ranges::count(stage().library().clipNames(), next.symbol) > 0) {  // TEMP
-        stage().prepare(next.symbol, next.parameters);
-    }
+void GameRoot::prepareScreensAfter(Label label, std::size_t distance) {
+    screen_->scope_.after(preparingDelay, [this, label, distance] {
+        const Label next = likelyAfter(label, levNum);
+        const ScreenArtwork artwork = screens_.artworkOf(*this, next);
+        prepared_.at(distance) = stage().prepare(artwork.symbol, artwork.parameters);
+        // A card can be pressed sooner than its shop could be drawn.
+        if (next == Label::levelpage && label_ == label) {
+            prepareScreensAfter(next, 1);
+        } else if (distance == 0) {
+            prepared_.at(1).reset();
+        }
+    });
 }
 
 void GameRoot::playSound(Sound sound) {

@@ -45,8 +45,6 @@ public:
     Screen* screen() const { return screen_.get(); }
     /// The screen on show hears nothing more, and gives way as soon as the running handler is over.
     void jumpTo(Label label);
-    /// Has the pictures of the screen that is likely to come next made in the background.
-    void prepareNextScreen();
 
     // Clips that stand on every screen. Each screen starts with the last four hidden.
 
@@ -102,6 +100,8 @@ public:
 
 private:
     void enter(Label label);
+    /// Has the pictures of the screens that are likely to come next made in the background.
+    void prepareScreensAfter(Label label, std::size_t distance);
     void mutefun1();
     void mutefun2();
 
@@ -113,6 +113,7 @@ private:
     Label label_ = Label::startup;
     std::optional<Label> nextLabel_;
     std::unique_ptr<Screen> screen_;
+    std::array<std::shared_ptr<void>, 2> prepared_;
 };
 
 }  // namespace whisk

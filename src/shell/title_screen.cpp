@@ -53,7 +53,6 @@ void TitleScreen::offerRating(RateBoxExample& rateBox) {
 
 void TitleScreen::playFun() {
     root_.playSound(Sound::starMc);
-    root_.prepareNextScreen();
     scope_.own(root_.services().adBreak->interstitial([this] { playHd(); }));
 }
 

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <fstream>
 #include <numeric>
+#include <thread>
+#include <utility>
 
+#include "runtime/library.h"
 #include "support/consent_player.h"
 #include "support/player/player.h"
 #include "support/sample_promotion.h"
@@ -55,20 +58,29 @@ private:
             serveSampleConsent(fake);
             serveSamplePromotion(fake);
         };
-        const auto record = [this](Milliseconds took) {
-            if (recording_) {
-                frames_.push_back({took, game_.game().root().currentLabel()});
-            }
-        };
         return {.drawEveryFrame = true,
                 .width = width,
                 .height = height,
                 .sampleAds = true,
                 .prepare = serveSamples,
-                .onFrame = record};
+                .onFrame = [this](Milliseconds took) { endFrame(took); }};
+    }
+
+    void endFrame(Milliseconds took) {
+        const auto drawn = game_.drawnPixels() - std::exchange(drawnBefore_, game_.drawnPixels());
+        if (recording_ && drawn > 0) {
+            frames_.push_back({took, game_.game().root().currentLabel()});
+        }
+        // The virtual clock skips the rest of the frame, in which the workers of a real game would go on.
+        const Milliseconds rest = game_.now() - std::exchange(lastFrame_, game_.now()) - took;
+        if (game_.stage().library().pictures().preparing()) {
+            std::this_thread::sleep_for(std::chrono::duration<Milliseconds, std::milli>(rest));
+        }
     }
 
     bool recording_ = false;
+    Milliseconds lastFrame_ = 0;
+    std::int64_t drawnBefore_ = 0;
     std::vector<Frame> frames_;
     TestGame game_;
     Player player_;

@@ -10,9 +10,7 @@
 namespace whisk {
 
 SampleAdCard::SampleAdCard(Stage& stage, bool rewarding, const AdNotices& notices)
-    : notices_(notices),
-      card_(stage.library().make(rewarding ? "sampleRewardAd" : "sampleAd")),
-      scope_(stage) {
+    : notices_(notices), card_(stage.library().make(symbolOf(rewarding))), scope_(stage) {
     stage.pointer().cancel();
     stage.notify(events::deactivate);
     for (const EventType type : {events::activate, events::deactivate, events::keyDown}) {

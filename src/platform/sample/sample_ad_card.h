@@ -15,6 +15,8 @@ public:
     SampleAdCard(Stage& stage, bool rewarding, const AdNotices& notices);
     ~SampleAdCard();
 
+    static const char* symbolOf(bool rewarding) { return rewarding ? "sampleRewardAd" : "sampleAd"; }
+
 private:
     void intercept(Event& event);
     void stayOnTop();

@@ -24,6 +24,7 @@ public:
         scope_.after(0, [this] {
             loaded_ = hasUnit_;
             if (loaded_) {
+                artwork_ = scope_.stage().prepare(SampleAdCard::symbolOf(rewarding()));
                 notices_.loaded();
             } else {
                 notices_.loadFailed(noUnit);
@@ -42,15 +43,18 @@ public:
     }
 
 private:
+    bool rewarding() const { return kind_ != AdKind::interstitial; }
+
     void open() {
         notices_.shown();
-        card_ = std::make_unique<SampleAdCard>(scope_.stage(), kind_ != AdKind::interstitial, notices_);
+        card_ = std::make_unique<SampleAdCard>(scope_.stage(), rewarding(), notices_);
     }
 
     AdKind kind_;
     bool hasUnit_;
     bool loaded_ = false;
     AdNotices notices_;
+    std::shared_ptr<void> artwork_;
     std::unique_ptr<SampleAdCard> card_;  ///< the last one shown
     Scope scope_;
 };

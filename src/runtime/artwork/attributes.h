@@ -17,8 +17,12 @@ public:
 
     /// An empty attribute counts as none, so that a template can hand on a parameter that was not given.
     std::optional<std::string> text(const char* name) {
-        auto entry = values_.extract(name);
-        return entry && !entry.mapped().empty() ? std::optional(std::move(entry.mapped())) : std::nullopt;
+        const auto found = values_.find(std::string_view(name));
+        if (found == values_.end()) {
+            return std::nullopt;
+        }
+        std::string value = std::move(values_.extract(found).mapped());
+        return value.empty() ? std::nullopt : std::optional(std::move(value));
     }
     std::optional<double> number(const char* name) { return read(name, readNumber); }
     std::optional<Colour> colour(const char* name) { return read(name, readColour); }

@@ -26,9 +26,9 @@ FrameSet::FrameSet(std::string_view list) {
     }
 }
 
-bool FrameSet::contains(int frame) const {
+bool FrameSet::meets(int first, int last) const {
     return std::ranges::any_of(
-        ranges_, [&](const Range& range) { return frame >= range.first && frame <= range.last; });
+        ranges_, [&](const Range& range) { return last >= range.first && first <= range.last; });
 }
 
 void Keyframes::add(Track track, double frame, double value, Ease ease) {

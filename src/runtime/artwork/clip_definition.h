@@ -22,7 +22,8 @@ public:
     /// From a list such as "2-9 14 20-".
     explicit FrameSet(std::string_view list);
 
-    bool contains(int frame) const;
+    bool contains(int frame) const { return meets(frame, frame); }
+    bool meets(int first, int last) const;
 
 private:
     struct Range {

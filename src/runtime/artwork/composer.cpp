@@ -13,8 +13,8 @@ namespace {
 /// Stops a picture that uses itself.
 constexpr int deepestNesting = 32;
 
-/// On the <use> of a picture these keep their SVG meaning; other attributes are the picture's parameters.
-constexpr std::array<const char*, 5> placingAttributes{"transform", "opacity", "clip-path", "mask", "id"};
+/// On the <use> of a picture these and `opacity` keep their SVG meaning; other attributes are parameters.
+constexpr std::array<const char*, 4> placingAttributes{"transform", "clip-path", "mask", "id"};
 /// These are parameters, and are handed down as in SVG too.
 constexpr std::array<const char*, 4> paintAttributes{"color", "fill", "stroke", "stroke-width"};
 
@@ -45,6 +45,29 @@ const Element* findDefinition(const Element& parent, std::string_view id) {
         }
     }
     return nullptr;
+}
+
+bool isShape(std::string_view tag) {
+    constexpr std::array<std::string_view, 5> shapes{"path", "rect", "circle", "ellipse", "polygon"};
+    return std::ranges::find(shapes, tag) != shapes.end();
+}
+
+/// For each `opacity`, librsvg draws through a spare image as large as the whole picture, which made up most
+/// of a backdrop's cost. A shape with only a fill or only a stroke looks the same with that paint thinned.
+void moveOpacityToPaint(Parameters& shape) {
+    const bool filled = shape.contains("fill") && shape.at("fill") != "none";
+    const bool alreadyThin = shape.contains("fill-opacity") || shape.contains("stroke-opacity");
+    if (!shape.contains("opacity") || alreadyThin || (filled && shape.contains("stroke"))) {
+        return;
+    }
+    const std::string opacity = shape.extract("opacity").mapped();
+    shape.insert({{"fill-opacity", opacity}, {"stroke-opacity", opacity}});
+}
+
+/// Confines the work on that spare image to the box.
+std::string cutTo(const Rect& box, const std::string& content) {
+    return fmt::format(R"(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}">{4}</svg>)",
+                       box.x, box.y, box.width, box.height, content);
 }
 
 std::optional<double> takeNumber(Parameters& attributes, const char* name) {
@@ -105,6 +128,9 @@ void Sheets::Composer::write(Expanded element, Draft& draft) {
     if (const std::string picture = pictureUsedBy(element); !picture.empty()) {
         source.blame([&] { writeUse(picture, std::move(element), draft); });
         return;
+    }
+    if (isShape(source.tag)) {
+        moveOpacityToPaint(element.attributes);
     }
     draft.text += fmt::format("<{}", source.tag);
     for (auto& [name, value] : element.attributes) {
@@ -186,6 +212,7 @@ void Sheets::Composer::writeUse(const std::string& picture, Expanded use, Draft&
             writeAttribute(*use.source, name, std::move(attribute.mapped()), draft);
         }
     }
+    const double opacity = takeNumber(attributes, "opacity").value_or(1);
     Point origin{takeNumber(attributes, "x").value_or(0), takeNumber(attributes, "y").value_or(0)};
     const auto width = takeNumber(attributes, "width");
     const auto height = takeNumber(attributes, "height");
@@ -197,8 +224,12 @@ void Sheets::Composer::writeUse(const std::string& picture, Expanded use, Draft&
         scale = std::min(frame.width / defined.box.width, frame.height / defined.box.height);
         origin = frame.centre() - defined.box.centre() * scale;
     }
-    draft.text += fmt::format(R"svg(><use href="#{}" transform="translate({} {}) scale({})"/></g>)svg",
-                              defined.id, origin.x, origin.y, scale);
+    std::string content = fmt::format(R"(<use href="#{}" opacity="{}"/>)", defined.id, opacity);
+    if (opacity < 1) {
+        content = cutTo(defined.box.grown(defined.box.width / 8), content);
+    }
+    draft.text += fmt::format(R"svg(><g transform="translate({} {}) scale({})">{}</g></g>)svg", origin.x,
+                              origin.y, scale, content);
 }
 
 }  // namespace whisk

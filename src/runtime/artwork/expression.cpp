@@ -198,6 +198,10 @@ private:
     }
 
     bool accept(std::string_view token) {
+        // Nearly every call ends here: each operand is asked for a dozen operators.
+        if (rest_.empty() || (rest_.front() != token.front() && rest_.front() > ' ')) {
+            return false;
+        }
         skipBlanks();
         const bool wordGoesOn = isWordCharacter(token.back()) && rest_.size() > token.size() &&
                                 isWordCharacter(rest_[token.size()]);

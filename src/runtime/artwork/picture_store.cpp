@@ -8,17 +8,14 @@
 namespace whisk {
 namespace {
 
-/// The rasters together may be this many times as large as the window.
-constexpr std::size_t budgetInWindows = 6;
+/// The unpacked rasters together may be this many times as large as the window.
+constexpr std::size_t budgetInWindows = 3;
+/// In drawn frames; several times as long as the stage takes from one look ahead to the next.
+constexpr std::uint64_t keptUnwantedFor = 64;
 /// Products that differ in their last bits share a raster.
 constexpr double sameScale = 1e-6;
 
 }  // namespace
-
-std::size_t Drawing::bytesOf(const Size& size) const {
-    return static_cast<std::size_t>(box_.width * size.scale.x * box_.height * size.scale.y) *
-           sizeof(std::uint32_t);
-}
 
 PictureStore::PictureStore(const std::filesystem::path& assets)
     : sheets_(assets), workers_(std::make_unique<RasterWorkers>()) {}
@@ -38,6 +35,7 @@ std::shared_ptr<Drawing> PictureStore::drawing(std::string_view name, const Para
 Drawing::Size& PictureStore::sizeOf(Drawing& drawing, Point scale) {
     for (Drawing::Size& size : drawing.sizes_) {
         if (distance(size.scale, scale) < sameScale) {
+            size.lastWanted = frame_;
             return size;
         }
     }
@@ -45,14 +43,13 @@ Drawing::Size& PictureStore::sizeOf(Drawing& drawing, Point scale) {
     auto work = [&sheets = sheets_, name = drawing.name_, parameters = drawing.parameters_,
                  box = drawing.box_, scale] {
         try {
-            return rasterise(sheets.compose(name, parameters), box, scale);
+            return PackedRaster(rasterise(sheets.compose(name, parameters), box, scale));
         } catch (const ArtworkError& error) {
             throw ArtworkError(name + ": " + error.what());
         }
     };
-    grown_ = true;
     drawing.sizes_.push_back(
-        {.scale = scale, .job = std::make_shared<RasterJob>(std::move(work)), .lastUse = frame_});
+        {.scale = scale, .job = std::make_shared<RasterJob>(std::move(work)), .lastWanted = frame_});
     return drawing.sizes_.back();
 }
 
@@ -63,53 +60,68 @@ void PictureStore::prepare(Drawing& drawing, Point scale, bool urgent) {
     }
 }
 
+bool PictureStore::preparing() const {
+    return workers_->busy();
+}
+
 const Raster& PictureStore::raster(Drawing& drawing, Point scale) {
     Drawing::Size& size = sizeOf(drawing, scale);
-    size.lastUse = frame_;
-    return size.job->result();
+    size.lastDrawn = frame_;
+    if (!size.unpacked) {
+        size.unpacked = std::make_shared<Raster>(size.job->result().unpacked());
+        grown_ = true;
+    }
+    return *size.unpacked;
+}
+
+std::vector<Drawing::Size*> PictureStore::unpackedSizes() const {
+    std::vector<Drawing::Size*> sizes;
+    for (const auto& entry : drawings_) {
+        if (const auto drawing = entry.second.lock()) {
+            for (Drawing::Size& size : drawing->sizes_) {
+                if (size.unpacked) {
+                    sizes.push_back(&size);
+                }
+            }
+        }
+    }
+    return sizes;
 }
 
 std::size_t PictureStore::bytes() const {
     std::size_t sum = 0;
-    for (const auto& entry : drawings_) {
-        if (const auto drawing = entry.second.lock()) {
-            for (const Drawing::Size& size : drawing->sizes_) {
-                sum += drawing->bytesOf(size);
-            }
-        }
+    for (const Drawing::Size* size : unpackedSizes()) {
+        sum += size->unpacked->image.bytes();
     }
     return sum;
 }
 
 void PictureStore::endFrame(const PixelRect& window) {
     if (std::exchange(grown_, false)) {
-        std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
         trimTo(budgetInWindows * sizeof(std::uint32_t) * window.width * window.height);
     }
-    ++frame_;
+    if (++frame_ % keptUnwantedFor == 0) {
+        forgetUnwanted();
+    }
+}
+
+void PictureStore::forgetUnwanted() {
+    std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& entry : drawings_) {
+        std::erase_if(entry.second.lock()->sizes_,
+                      [this](const auto& size) { return size.lastWanted + keptUnwantedFor < frame_; });
+    }
 }
 
 void PictureStore::trimTo(std::size_t budget) {
-    std::size_t held = bytes();
-    if (held <= budget) {
-        return;
-    }
-    std::multimap<std::uint64_t, std::pair<std::shared_ptr<Drawing>, const RasterJob*>> byAge;
-    for (const auto& entry : drawings_) {
-        const auto drawing = entry.second.lock();
-        for (const Drawing::Size& size : drawing->sizes_) {
-            byAge.emplace(size.lastUse, std::pair(drawing, size.job.get()));
+    auto sizes = unpackedSizes();
+    std::ranges::sort(sizes, std::greater(), &Drawing::Size::lastDrawn);
+    std::size_t held = 0;
+    for (Drawing::Size* size : sizes) {
+        held += size->unpacked->image.bytes();
+        if (held > budget && size->lastDrawn != frame_) {
+            size->unpacked.reset();
         }
-    }
-    for (const auto& [lastUse, owned] : byAge) {
-        if (held <= budget || lastUse == frame_) {
-            return;
-        }
-        auto& sizes = owned.first->sizes_;
-        const auto oldest =
-            std::ranges::find(sizes, owned.second, [](const auto& size) { return size.job.get(); });
-        held -= owned.first->bytesOf(*oldest);
-        sizes.erase(oldest);
     }
 }
 

@@ -1,5 +1,5 @@
-// The pictures in use and their rasters. A raster goes with the last clip that can show it, or sooner when
-// all of them together outgrow the budget.
+// The pictures in use and their rasters. A raster is kept packed for as long as it is drawn or prepared now
+// and then; only those drawn last are also at hand as pixels.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +30,12 @@ private:
     struct Size {
         Point scale;
         std::shared_ptr<RasterJob> job;
-        std::uint64_t lastUse = 0;
+        std::shared_ptr<const Raster> unpacked;
+        std::uint64_t lastDrawn = 0;  ///< both count the store's frames
+        std::uint64_t lastWanted = 0;
         bool queued = false;
         bool hurried = false;
     };
-
-    std::size_t bytesOf(const Size& size) const;
 
     std::string name_;
     Parameters parameters_;
@@ -53,15 +53,20 @@ public:
 
     /// Has the raster made in the background; an urgent one is wanted for this very frame.
     void prepare(Drawing& drawing, Point scale, bool urgent);
+    bool preparing() const;
     /// Valid until `endFrame`.
     const Raster& raster(Drawing& drawing, Point scale);
 
-    /// Drops the longest unused rasters, but none of this frame, until the rest fit a window of that size.
+    /// Keeps the unpacked rasters in proportion to the window, and forgets those that nobody has wanted
+    /// lately.
     void endFrame(const PixelRect& window);
+    /// Of the unpacked rasters.
     std::size_t bytes() const;
 
 private:
     Drawing::Size& sizeOf(Drawing& drawing, Point scale);
+    std::vector<Drawing::Size*> unpackedSizes() const;
+    void forgetUnwanted();
     void trimTo(std::size_t budget);
 
     Sheets sheets_;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <lz4.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -53,9 +54,27 @@ Raster rasterise(const std::string& svg, const Rect& box, Point scale) {
     return raster;
 }
 
+PackedRaster::PackedRaster(const Raster& raster)
+    : width_(raster.image.width), height_(raster.image.height), place_(raster.place) {
+    const int size = int(raster.image.bytes());
+    const int room = LZ4_compressBound(size);
+    // Not cleared, so that the many pages that stay unused are never touched.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
+    const auto* pixels = reinterpret_cast<const char*>(raster.image.pixels.data());
+    bytes_.assign(buffer.get(), LZ4_compress_default(pixels, buffer.get(), size, room));
+}
+
+Raster PackedRaster::unpacked() const {
+    Raster raster{.image = Image::filled(width_, height_), .place = place_};
+    LZ4_decompress_safe(bytes_.data(), reinterpret_cast<char*>(raster.image.pixels.data()),
+                        int(bytes_.size()), int(raster.image.bytes()));
+    return raster;
+}
+
 void RasterWorkers::add(const std::shared_ptr<RasterJob>& job, bool urgent) {
     const std::lock_guard lock(mutex_);
     queue_.insert(urgent ? queue_.begin() : queue_.end(), {job, urgent});
+    ++unfinished_;
     if (threads_.empty()) {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
         std::generate_n(std::back_inserter(threads_), count,
@@ -78,6 +97,7 @@ void RasterWorkers::work(const std::stop_token& stop) {
             // Reading a scene's SVG leaves megabytes of free heap behind.
             malloc_trim(0);
         }
+        --unfinished_;
         lock.lock();
     }
 }

@@ -25,10 +25,26 @@ struct Raster {
 /// Renders SVG content: the part `box` of it, at `scale` pixels to a unit, with the origin on a whole pixel.
 Raster rasterise(const std::string& svg, const Rect& box, Point scale);
 
+/// A raster put by for later. Flat colours pack to a tenth or so, and unpack in a fraction of the time that
+/// rendering takes.
+class PackedRaster {
+public:
+    explicit PackedRaster(const Raster& raster);
+
+    Raster unpacked() const;
+
+private:
+    int width_;
+    int height_;
+    Rect place_;
+    std::string bytes_;
+};
+
 /// A raster that is made once, by whichever thread gets to it first.
 class RasterJob {
 public:
-    explicit RasterJob(std::function<Raster()> work) : task_(std::move(work)), result_(task_.get_future()) {}
+    explicit RasterJob(std::function<PackedRaster()> work)
+        : task_(std::move(work)), result_(task_.get_future()) {}
 
     void run() {
         if (!taken_.exchange(true)) {
@@ -37,14 +53,14 @@ public:
     }
 
     /// Waits if another thread is at it. What the work raised is raised here.
-    const Raster& result() {
+    const PackedRaster& result() {
         run();
         return result_.get();
     }
 
 private:
-    std::packaged_task<Raster()> task_;
-    std::shared_future<Raster> result_;
+    std::packaged_task<PackedRaster()> task_;
+    std::shared_future<PackedRaster> result_;
     std::atomic<bool> taken_ = false;
 };
 
@@ -53,6 +69,8 @@ class RasterWorkers {
 public:
     /// Urgent jobs go first. A job that nobody else holds any more is skipped.
     void add(const std::shared_ptr<RasterJob>& job, bool urgent);
+    /// Whether any job is waiting or under way.
+    bool busy() const { return unfinished_ > 0; }
 
 private:
     struct Queued {
@@ -65,6 +83,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wakeUp_;
     std::deque<Queued> queue_;
+    std::atomic<int> unfinished_ = 0;
     std::vector<std::jthread> threads_;  ///< started with the first job; last, so that they end first
 };
 

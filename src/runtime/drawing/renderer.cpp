@@ -9,8 +9,8 @@
 namespace whisk {
 namespace {
 
-/// Pictures this near, in stage pixels, may soon slide into view.
-constexpr double lookAhead = 320;
+/// Layers are drawn in strips of about this size, which stay in the processor's cache and come from the heap.
+constexpr double layerPixels = 48'000;
 
 Rect wholePixels(const Rect& rect) {
     return PixelRect::covering(rect).toRect();
@@ -118,8 +118,8 @@ Rect Renderer::measure(Node& node, const Inherited& above, bool changed) {
     Rect area;
     if (const Rect own = node.ownBounds(); !own.empty()) {
         area = wholePixels(drawn.transform.apply(own).grown(overhang(drawn.transform, drawn.rasterScale)));
-        if (area.intersects(below.limit.grown(lookAhead * windowScale().x))) {
-            node.prepare(drawn.rasterScale, area.intersects(below.limit));
+        if (area.intersects(below.limit)) {
+            node.prepare(drawn.rasterScale, true);
         }
     }
     for (const auto& child : node.children_) {
@@ -129,19 +129,19 @@ Rect Renderer::measure(Node& node, const Inherited& above, bool changed) {
     return (node.window_ ? area.intersected(window) : area).grown(filterReach(node));
 }
 
-void Renderer::prepare(const Node& node) const {
-    prepare(node, {}, windowScale(), stageRect);
+void Renderer::prepare(const Node& node, const Node& parent) const {
+    Point rasterScale = windowScale();
+    for (const Node* above = &parent; above != nullptr; above = above->parent_) {
+        rasterScale = rasterScaleOf(*above, rasterScale);
+    }
+    prepare(node, rasterScale);
 }
 
-void Renderer::prepare(const Node& node, const Transform& above, Point rasterScale, const Rect& limit) {
-    const Transform transform = above * node.localTransform();
-    const Rect shown = node.window_ ? limit.intersected(transform.apply(*node.window_)) : limit;
-    rasterScale = rasterScaleOf(node, rasterScale);
-    if (transform.apply(node.ownBounds()).intersects(shown)) {
-        node.prepare(rasterScale, false);
-    }
+void Renderer::prepare(const Node& node, Point above) {
+    const Point rasterScale = rasterScaleOf(node, above);
+    node.prepare(rasterScale, false);
     for (const auto& child : node.children_) {
-        prepare(*child, transform, rasterScale, shown);
+        prepare(*child, rasterScale);
     }
 }
 
@@ -173,10 +173,18 @@ void Renderer::paint(const Node& node, cairo_t* cairo, const Rect& limit, double
         return;
     }
     alpha *= alphaOf(node);
-    if (node.drawn_.layered) {
-        paintThroughLayer(node, cairo, area, alpha);
-    } else {
+    if (!node.drawn_.layered) {
         paintContents(node, cairo, area, alpha);
+        return;
+    }
+    const Rect shown = node.mask_ ? area.intersected(node.mask_->drawn_.area) : area;
+    if (shown.empty()) {
+        return;
+    }
+    // Each strip would have to draw all that a filter can reach, so a filtered node is taken in one.
+    const double rows = node.filters_.empty() ? std::ceil(layerPixels / shown.width) : shown.height;
+    for (Rect strip{shown.x, shown.y, shown.width, rows}; strip.y < shown.bottom(); strip.y += rows) {
+        paintThroughLayer(node, cairo, strip.intersected(shown), alpha);
     }
 }
 
@@ -197,18 +205,14 @@ void Renderer::paintContents(const Node& node, cairo_t* cairo, const Rect& limit
     }
 }
 
-void Renderer::paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& area, double alpha) const {
-    const Rect shown = node.mask_ ? area.intersected(node.mask_->drawn_.area) : area;
-    if (shown.empty()) {
-        return;
-    }
+void Renderer::paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& shown, double alpha) const {
     const Rect needed = shown.grown(filterReach(node));
     Layer layer(needed);
     paintContents(node, layer.cairo(), needed, 1);
     if (hasTurnedWindow(node)) {
         Layer inWindow(needed);
         cairo_set_source_surface(inWindow.cairo(), layer.surface(), 0, 0);
-        Coverage().paintThrough(inWindow.cairo(), {.rect = *node.window_}, node.drawn_.transform);
+        turnedWindow_.paintThrough(inWindow.cairo(), {.rect = *node.window_}, node.drawn_.transform);
         layer = std::move(inWindow);
     }
     if (const ColourTransform colours = coloursOf(node); colours != ColourTransform{}) {

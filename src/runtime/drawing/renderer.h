@@ -14,8 +14,8 @@ public:
     /// Answers with the rectangles that it painted; they do not overlap.
     std::vector<PixelRect> draw(Node& root, const PixelView& target);
 
-    /// Starts on the pictures that `node` would show if it stood on the stage, the hidden ones too.
-    void prepare(const Node& node) const;
+    /// Starts on the pictures that `node` would show if it stood in `parent`, the hidden ones too.
+    void prepare(const Node& node, const Node& parent) const;
 
     PixelRect windowRect() const { return window_; }
     bool hasDrawn() const { return hasDrawn_; }
@@ -33,13 +33,13 @@ private:
 
     void update(Node& node, const Inherited& above);
     Rect measure(Node& node, const Inherited& above, bool changed);
-    static void prepare(const Node& node, const Transform& above, Point rasterScale, const Rect& limit);
+    static void prepare(const Node& node, Point above);
     static Point rasterScaleOf(const Node& node, Point above);
     void damage(const Rect& area);
 
     void paint(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
     void paintContents(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
-    void paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& area, double alpha) const;
+    void paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& shown, double alpha) const;
 
     static double alphaOf(const Node& node);
     static ColourTransform coloursOf(const Node& node);
@@ -53,6 +53,7 @@ private:
     PixelRect window_ = PixelRect::covering(stageRect);
     bool hasDrawn_ = false;
     std::vector<Rect> damage_;
+    mutable Coverage turnedWindow_;  ///< the last one drawn, for its further strips
 };
 
 }  // namespace whisk

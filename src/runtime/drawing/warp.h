@@ -1,0 +1,14 @@
+// Draws an image turned or scaled. Cairo has no vector code for turning, and at its speed one stirred bowl
+// takes most of a frame; it also rounds by the area being drawn, so that a repaired patch would show.
+#pragma once
+
+#include "runtime/geometry.h"
+#include "runtime/image.h"
+
+namespace whisk {
+
+/// Lays `image`, smoothed bilinearly, over `target`, which holds the part `area` of the window.
+void drawWarped(const Image& image, const Transform& toWindow, double alpha, const PixelView& target,
+                const PixelRect& area);
+
+}  // namespace whisk
