@@ -56,7 +56,7 @@ PreparationRow batter() {
 PreparationRow tin() {
     return {
         .label = Label::bg25, .rules = rulesOf<RingTin>,
-        .opening = {1}, .hidesShadows = false,
+        .opening = {1},
         .changes = {{.after = 1, .arrive = {2}}},
         .next = Label::bg26,
         .clips = {stepClip("Symbol12copy_1481", {{40, {}}}),
@@ -67,7 +67,7 @@ PreparationRow tin() {
 PreparationRow plate() {
     return {
         .label = Label::bg27, .rules = rulesOf<DoughnutPlate>,
-        .opening = {1}, .handOffset = 200, .hidesShadows = false,
+        .opening = {1}, .handOffset = 200,
         .byProxy = {1, 2, 3, 4}, .proxyShowsItem = true,
         .changes = {{.after = 1, .leave = {1}, .arrive = {2}},
                     {.after = 2, .leave = {2}, .arrive = {3}},

@@ -58,7 +58,7 @@ void OvenScreen::twenf25() {
     scope_.after(firstOfferDelay, [this] {
         root_.stop_mc().hide();
         raiseHand(ovan(), atShutDoor);
-        scope_.transition(view().child("item1"), springIn(Effect::zoom));
+        dishSpring_ = scope_.transition(view().child("item1"), springIn(Effect::zoom));
     });
 }
 
@@ -99,6 +99,9 @@ void OvenScreen::finalfunkk() {
 
 void OvenScreen::startfun25() {
     Clip& dish = view().clip("item1");
+    // A quick player opens the door while the dish is still springing in.
+    dishSpring_.cancel();
+    dish.setScale(1);
     raiseHand(dish, aboveDish);
     armTap(dish, [this, &dish] {
         dish.child("sh").hide();

@@ -51,6 +51,7 @@ private:
 
     /// The countdown: the ticks left, and their timer.
     int tcount = 20;
+    Handle dishSpring_;
     Handle sid;
 };
 

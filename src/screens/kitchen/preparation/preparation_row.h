@@ -47,10 +47,9 @@ std::unique_ptr<PreparationScreen> rulesOf(GameRoot& root, const PreparationRow&
 struct PreparationRow {
     Label label = Label::startup;  ///< also the name of the screen's clip
     PreparationMaker rules = nullptr;
-    std::vector<int> opening;    ///< slide in one after another, before the first offer
-    std::vector<int> tallItems;  ///< the hand stands higher above these
-    double handOffset = 0;       ///< of the hand from the step clip during a carry, in x
-    bool hidesShadows = true;
+    std::vector<int> opening;     ///< slide in one after another, before the first offer
+    std::vector<int> tallItems;   ///< the hand stands higher above these
+    double handOffset = 0;        ///< of the hand from the step clip during a carry, in x
     std::vector<int> byProxy;     ///< stay in place, while `obj` is carried
     bool proxyShowsItem = false;  ///< `obj` has a frame for each item
     RepeatedItem repeated;

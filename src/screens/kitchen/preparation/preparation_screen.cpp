@@ -60,7 +60,7 @@ void PreparationScreen::pickUp(int number) {
     root_.playSound(Sound::click);
     str = number;
     Clip& carried = holds(row_.byProxy, number) ? takeProxy(picked) : picked;
-    if (Node* shadow = picked.find("sh"); shadow != nullptr && row_.hidesShadows) {
+    if (Node* shadow = picked.find("sh"); shadow != nullptr) {
         shadow->hide();
     }
     carry(carried);

@@ -76,7 +76,7 @@ std::vector<StepRule> steps() {
             {{1, 2}, {panel(), set(ovenStep, 1), set(countNum1, 21), gotoFrame("gt22", 1), zoomIn({"gt22"}),
                       after(1000, nextOvenStep)}},
             {{3}, {panel(), gotoFrame("oven", 1), zoomOut({"oven"}), after(1000, nextBake)}},
-            {{4}, {set(bakes, 0), openStage(10), hide("cc2"), zoomIn({"tray", "cake", "cc1"}),
+            {{4}, {set(bakes, 0), openStage(10), hide("cc2"), zoomIn({"stock", "tray", "cake", "cc1"}),
                    after(1000, pla2_Fun20)}}})}},
 
         // The sponges are stacked with cream between them, and iced.
@@ -87,8 +87,8 @@ std::vector<StepRule> steps() {
         {pla2_Fun24, {carry(32, 47)}},
         {returnCreamBag, {gotoFrame("cc1", 1)}},
         {nextLayer, {countUp(stackingStep), byCounter(stackingStep, {
-            {{1, 2}, {panel(), zoomIn({"tray"}), after(1000, pla2_Fun20)}},
-            {{3}, {panel(), zoomOut({"cc1"}), after(1000, nextLayer)}},
+            {{1, 2}, {panel(), nextFrame("stock"), nextFrame("tray"), zoomIn({"tray"}), after(1000, pla2_Fun20)}},
+            {{3}, {panel(), zoomOut({"stock", "cc1"}), after(1000, nextLayer)}},
             {{4}, {panel(), zoomIn({"cc2"}), after(1000, pla2_Fun22)}},
             {{5}, {panel(), zoomOut({"cc2"}), after(1000, nextLayer)}},
             {{6}, {set(stackingStep, 0), set(countNum1, 0), nextStage(), zoomIn(numbered("hh", 1, 4)),
