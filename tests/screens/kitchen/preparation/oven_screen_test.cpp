@@ -45,6 +45,15 @@ TEST_F(OvenScreenTest, NothingAnswersBeforeItsTurnAndOneTouchIsOneStep) {
     EXPECT_EQ(frame(), 3) << "the door now stands beside the oven";
 }
 
+TEST_F(OvenScreenTest, AQuickPlayerFindsTheDishAtRest) {
+    enter(Label::bg26);
+    ASSERT_TRUE(game.advanceUntil([&] { return hinted() == "hit"; }));
+    hand.tap(centreOf("ovan.hit"));
+    game.advance(200);
+    ASSERT_EQ(frame(), 2);
+    EXPECT_EQ(clip("item1").scale().x, 1);
+}
+
 TEST_F(OvenScreenTest, CountsDownFromNineteenAndCannotBeStoppedEarly) {
     enter(Label::bg26);
     playToFrame(4);
