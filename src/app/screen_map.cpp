@@ -4,8 +4,8 @@
 
 #include "screens/decorate/decorate_screen.h"
 #include "screens/decorate/decorate_table.h"
-#include "screens/kitchen/kitchen_screen.h"
 #include "screens/kitchen/guided/guided_kitchen.h"
+#include "screens/kitchen/kitchen_screen.h"
 #include "screens/kitchen/preparation/preparation_chains.h"
 #include "screens/kitchen/recipes/recipes.h"
 #include "screens/shop/checkout_screen.h"
