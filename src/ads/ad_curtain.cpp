@@ -16,6 +16,10 @@ constexpr Milliseconds safetyDelay = 2000;
 
 }  // namespace
 
+void AdCurtain::preload() {
+    preloaded_ = {scope_.stage().preload("Loading"), scope_.stage().preload("transitionRec")};
+}
+
 void AdCurtain::openOverlay() {
     clear();
     loadingMc_.emplace(scope_.stage());

@@ -14,6 +14,8 @@ public:
     explicit AdCurtain(Stage& stage) : scope_(stage) {}
     ~AdCurtain() { clear(); }
 
+    /// Has its pictures made in the background, and keeps them.
+    void preload();
     /// Takes the place of whatever an earlier ad has left.
     void openOverlay();
     void setProgress(double fraction);
@@ -34,6 +36,7 @@ private:
 
     std::optional<Loading> loadingMc_;
     std::shared_ptr<Clip> transitionRec_;
+    std::vector<std::shared_ptr<void>> preloaded_;
     Scope scope_;
 };
 

@@ -33,6 +33,7 @@ void InterstitialSlot::create() {
     if (!context_.supports(AdKind::interstitial)) {
         return;
     }
+    curtain_.preload();
     slot_ = context_.network->createSlot(AdKind::interstitial, unit_,
                                          {.loaded = [] { adLog("Interstitial Received"); },
                                           .showFailed = [this](int code) { onFailedReceiveAd(code); },

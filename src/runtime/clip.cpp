@@ -161,24 +161,23 @@ std::shared_ptr<Node> Clip::makeNode(const Placement& placement) {
     return node;
 }
 
-void Clip::visitUnderstudies(int& allowance, const UnderstudyVisitor& visit) {
-    visitUnderstudies(*this, definition_->placements, slots_, allowance, visit);
+void Clip::visitUnderstudies(Deadline deadline, const UnderstudyVisitor& visit) {
+    visitUnderstudies(*this, definition_->placements, slots_, deadline, visit);
 }
 
 void Clip::visitUnderstudies(const Node& parent, const std::vector<Placement>& placements,
-                             std::vector<Slot>& slots, int& allowance, const UnderstudyVisitor& visit) {
+                             std::vector<Slot>& slots, Deadline deadline, const UnderstudyVisitor& visit) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
         const Placement& placement = placements[i];
         if (slot.node || !placement.frames.meets(frame_, frame_ + framesForeseen)) {
             slot.understudy.reset();
             if (slot.node) {
-                visitUnderstudies(*slot.node, placement.children, slot.children, allowance, visit);
+                visitUnderstudies(*slot.node, placement.children, slot.children, deadline, visit);
             }
             continue;
         }
-        if (!slot.understudy && allowance > 0) {
-            --allowance;
+        if (!slot.understudy && std::chrono::steady_clock::now() < deadline) {
             const auto bare = library_.withoutBindings();
             slot.understudy = makeUnderstudy(placement);
         }

@@ -2,6 +2,7 @@
 // to which code attaches scripts. Clips come from the Library.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,15 +63,16 @@ private:
         /// Shortly before those frames: the same node without code and off the stage, to get pictures for.
         std::shared_ptr<Node> understudy;
     };
+    using Deadline = std::chrono::steady_clock::time_point;
     using UnderstudyVisitor = std::function<void(const Node& parent, const Node& understudy)>;
 
     void arrange(Node& parent, const std::vector<Placement>& placements, std::vector<Slot>& slots);
     static std::shared_ptr<Node> makeNode(const Placement& placement);
     static std::shared_ptr<Node> makeUnderstudy(const Placement& placement);
-    /// Makes no more new ones than `allowance`, which it counts down.
-    void visitUnderstudies(int& allowance, const UnderstudyVisitor& visit);
+    /// Makes no new ones after the deadline.
+    void visitUnderstudies(Deadline deadline, const UnderstudyVisitor& visit);
     void visitUnderstudies(const Node& parent, const std::vector<Placement>& placements,
-                           std::vector<Slot>& slots, int& allowance, const UnderstudyVisitor& visit);
+                           std::vector<Slot>& slots, Deadline deadline, const UnderstudyVisitor& visit);
     void start();
     void advance();
     void enterFrame(int frame);

@@ -18,18 +18,29 @@ constexpr Milliseconds tickLength = 1000.0 / Stage::frameRate;
 constexpr Milliseconds never = std::numeric_limits<Milliseconds>::infinity();
 /// After a change: not in the same frame, which has its own pictures to make, and not at every frame.
 constexpr Milliseconds lookAheadDelay = 150;
-/// Reading a clip can take milliseconds, so a new screen's understudies are made over several frames.
-constexpr int understudiesPerLook = 6;
+/// Reading clips takes long, so a new screen's understudies are made over several frames. This is real time;
+/// nothing that the game can see depends on it.
+constexpr std::chrono::milliseconds timeForUnderstudies{1};
 
 /// Inner clips first, so that a script finds its children on their new frames.
-void collectPlaying(const Node& node, std::vector<std::shared_ptr<Clip>>& clips) {
+template <class Visit>
+void forEachClip(const Node& node, const Visit& visit) {
     for (const auto& child : node.children()) {
-        collectPlaying(*child, clips);
-        auto* clip = dynamic_cast<Clip*>(child.get());
-        if (clip != nullptr && clip->playing()) {
-            clips.emplace_back(child, clip);
+        forEachClip(*child, visit);
+        if (auto* clip = dynamic_cast<Clip*>(child.get())) {
+            visit(*clip);
         }
     }
+}
+
+std::vector<std::shared_ptr<Clip>> playingIn(const Node& node) {
+    std::vector<std::shared_ptr<Clip>> clips;
+    forEachClip(node, [&](Clip& clip) {
+        if (clip.playing()) {
+            clips.emplace_back(clip.shared_from_this(), &clip);
+        }
+    });
+    return clips;
 }
 
 }  // namespace
@@ -68,9 +79,8 @@ Milliseconds Stage::nextDue() const {
     if (animator_->busy() || !deferred_.empty()) {
         return now();
     }
-    std::vector<std::shared_ptr<Clip>> playing;
-    collectPlaying(*this, playing);
-    const bool tickHasWork = !playing.empty() || pointer_->movePending_ || ticks_.hasEventListener(tickEvent);
+    const bool tickHasWork =
+        !playingIn(*this).empty() || pointer_->movePending_ || ticks_.hasEventListener(tickEvent);
     return std::min({tickHasWork ? nextTick_ : never, scheduler_->nextDue(), nextLook_});
 }
 
@@ -92,9 +102,7 @@ void Stage::tick() {
     pointer_->deliverPendingMove();
     runDeferred();
 
-    std::vector<std::shared_ptr<Clip>> clips;
-    collectPlaying(*this, clips);
-    for (const auto& clip : clips) {
+    for (const auto& clip : playingIn(*this)) {
         if (clip->stage() == this && clip->playing()) {
             clip->advance();
         }
@@ -131,13 +139,13 @@ std::vector<PixelRect> Stage::draw(const PixelView& target) {
     return drawn;
 }
 
-std::shared_ptr<void> Stage::prepare(std::string_view symbol, const Parameters& parameters) {
+std::shared_ptr<void> Stage::preload(std::string_view symbol, const Parameters& parameters) {
     if (!renderer_->hasDrawn()) {
         return nullptr;
     }
     const auto clip = library_->makeBare(symbol, parameters);
     renderer_->prepare(*clip, *this);
-    prepared_.push_back(clip);
+    preloaded_.push_back(clip);
     return clip;
 }
 
@@ -145,24 +153,17 @@ void Stage::lookAhead() {
     for (const auto& child : children_) {
         renderer_->prepare(*child, *this);
     }
-    int allowance = understudiesPerLook;
-    prepareUnderstudies(*this, allowance);
-    nextLook_ = allowance == 0 ? nextTick_ : never;
-
-    std::erase_if(prepared_, [](const auto& clip) { return clip.expired(); });
-    for (const auto& clip : prepared_) {
-        renderer_->prepare(*clip.lock(), *this);
-    }
-}
-
-void Stage::prepareUnderstudies(Node& node, int& allowance) {
-    if (auto* clip = dynamic_cast<Clip*>(&node)) {
-        clip->visitUnderstudies(allowance, [this](const Node& parent, const Node& understudy) {
+    const auto deadline = std::chrono::steady_clock::now() + timeForUnderstudies;
+    forEachClip(*this, [&](Clip& clip) {
+        clip.visitUnderstudies(deadline, [this](const Node& parent, const Node& understudy) {
             renderer_->prepare(understudy, parent);
         });
-    }
-    for (const auto& child : node.children()) {
-        prepareUnderstudies(*child, allowance);
+    });
+    nextLook_ = std::chrono::steady_clock::now() < deadline ? never : nextTick_;
+
+    std::erase_if(preloaded_, [](const auto& clip) { return clip.expired(); });
+    for (const auto& clip : preloaded_) {
+        renderer_->prepare(*clip.lock(), *this);
     }
 }
 
@@ -176,7 +177,8 @@ Image Stage::snapshot(int width, int height) {
     Renderer().draw(*this, image.view());
     // The nodes now remember the snapshot, not the window.
     redrawAll();
-    library_->pictures().endFrame(windowRect());
+    // A snapshot is taken to stand in for the stage.
+    library_->pictures().dropUnpacked();
     return image;
 }
 

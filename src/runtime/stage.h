@@ -46,7 +46,7 @@ public:
     std::vector<PixelRect> draw(const PixelView& target);
     /// Has the pictures of a clip that is likely to be shown made in the background, and keeps them for as
     /// long as the answer is kept. Does nothing while there is no window.
-    [[nodiscard]] std::shared_ptr<void> prepare(std::string_view symbol, const Parameters& parameters = {});
+    [[nodiscard]] std::shared_ptr<void> preload(std::string_view symbol, const Parameters& parameters = {});
     /// Makes the next `draw` draw everything, for a target that has lost its pixels.
     void redrawAll() { invalidate(); }
     /// The size of the last target; 1280 by 768 before the first.
@@ -63,9 +63,8 @@ private:
     void tick();
     void runDeferred();
     /// Has the pictures made that may soon show: the hidden ones, those of the clips' next frames, and those
-    /// of the prepared clips.
+    /// of the preloaded clips.
     void lookAhead();
-    void prepareUnderstudies(Node& node, int& allowance);
 
     Random random_;
     std::unique_ptr<Library> library_;
@@ -73,7 +72,7 @@ private:
     std::unique_ptr<Animator> animator_;
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<Renderer> renderer_;
-    std::vector<std::weak_ptr<Node>> prepared_;
+    std::vector<std::weak_ptr<Node>> preloaded_;
     EventDispatcher ticks_;
     std::vector<Callback> deferred_;
     Milliseconds nextTick_;

@@ -22,9 +22,9 @@ namespace whisk {
 namespace {
 
 constexpr Milliseconds praiseLength = 1500;
-/// From entering a screen to preparing the next one, and from that to the one after: each takes some of a
+/// From entering a screen to preloading the next one, and from that to the one after: each takes some of a
 /// frame.
-constexpr Milliseconds preparingDelay = 50;
+constexpr Milliseconds preloadDelay = 50;
 constexpr int mixerLoops = 10;
 
 void showToggle(Clip& toggle, bool off) {
@@ -84,21 +84,21 @@ void GameRoot::enter(Label label) {
     homebt().hide();
     view_.child("toggles").setVisible(label != Label::startup);
     screen_ = screens_.make(*this, label);
-    if (screen_) {
-        prepareScreensAfter(label, 0);
-    }
+    preloadAfter(label);
 }
 
-void GameRoot::prepareScreensAfter(Label label, std::size_t distance) {
-    screen_->scope_.after(preparingDelay, [this, label, distance] {
+void GameRoot::preloadAfter(Label label) {
+    screen_->scope_.after(preloadDelay, [this, label] {
         const Label next = likelyAfter(label, levNum);
         const ScreenArtwork artwork = screens_.artworkOf(*this, next);
-        prepared_.at(distance) = stage().prepare(artwork.symbol, artwork.parameters);
+        auto preloaded = stage().preload(artwork.symbol, artwork.parameters);
+        if (label == label_) {
+            preloaded_.clear();
+        }
+        preloaded_.push_back(std::move(preloaded));
         // A card can be pressed sooner than its shop could be drawn.
-        if (next == Label::levelpage && label_ == label) {
-            prepareScreensAfter(next, 1);
-        } else if (distance == 0) {
-            prepared_.at(1).reset();
+        if (next == Label::levelpage) {
+            preloadAfter(next);
         }
     });
 }

@@ -101,7 +101,7 @@ public:
 private:
     void enter(Label label);
     /// Has the pictures of the screens that are likely to come next made in the background.
-    void prepareScreensAfter(Label label, std::size_t distance);
+    void preloadAfter(Label label);
     void mutefun1();
     void mutefun2();
 
@@ -113,7 +113,7 @@ private:
     Label label_ = Label::startup;
     std::optional<Label> nextLabel_;
     std::unique_ptr<Screen> screen_;
-    std::array<std::shared_ptr<void>, 2> prepared_;
+    std::vector<std::shared_ptr<void>> preloaded_;
 };
 
 }  // namespace whisk

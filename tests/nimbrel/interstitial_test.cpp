@@ -168,15 +168,18 @@ TEST_F(PictureCache, FetchesAnAddressOnceForAllWhoWaitAndKeepsItInItsOwnFolder) 
                 ElementsAre("nimbrel/interstitialAds/images/https@##promotion$test#images#uploads#$$#a$png"));
 }
 
-TEST_F(PictureCache, LetsGoOfPixelsThatNoBoxShowsAndStillServesThemAtOnce) {
+TEST_F(PictureCache, LetsGoOfPixelsThatAreNotOnTheStageAndStillServesThemAtOnce) {
     consent.rights.clear();
     servePictures();
     loader.replaceBmd(box, {10, 10}, answers::upload("a"));
     advanceTicks(3);
     const std::weak_ptr pixels = dynamic_cast<Bitmap&>(*box.children().at(0)).image();
-    loader.replaceBmd(box, {200, 120}, "ads_default");
+    ASSERT_FALSE(pixels.expired());
+    const auto offStage = box.shared_from_this();
+    box.removeFromParent();
     EXPECT_TRUE(pixels.expired());
 
+    stage().addChild(offStage);
     loader.replaceBmd(box, {10, 10}, answers::upload("a"));
     EXPECT_EQ(picture().at(5, 5), 0xffff0000);
     EXPECT_THAT(http.urls(), SizeIs(1));

@@ -21,10 +21,9 @@ ServerAnswer answerOf(SamplePromotionSite& site, const ServerRequest& request) {
 
 }  // namespace
 
-void serveSamplePromotion(FakeDevice& fake) {
-    const std::string base = fake.device.settings.promotionUrl;
+FakeHttp::Responder samplePromotionAt(const std::string& base) {
     const auto site = std::make_shared<SamplePromotionSite>(testAssets(), "1");
-    fake.http.respond(base, [base, site](const HttpRequest& sent) {
+    return [base, site](const HttpRequest& sent) {
         // The site reads nothing of a query but its route.
         constexpr std::string_view routeMark = "?r=";
         const std::string target = sent.url.substr(base.size() - 1, sent.url.find('&') - (base.size() - 1));
@@ -35,7 +34,12 @@ void serveSamplePromotion(FakeDevice& fake) {
         }
         const auto answer = answerOf(*site, request);
         return answer.status == 200 ? HttpResponse{.body = answer.body} : HttpResponse{.error = "not found"};
-    });
+    };
+}
+
+void serveSamplePromotion(FakeDevice& fake) {
+    const std::string& base = fake.device.settings.promotionUrl;
+    fake.http.respond(base, samplePromotionAt(base));
 }
 
 }  // namespace whisk

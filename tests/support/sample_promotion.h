@@ -2,10 +2,13 @@
 // seed.
 #pragma once
 
+#include "support/fake_http.h"
+
 namespace whisk {
 
 struct FakeDevice;
 
+FakeHttp::Responder samplePromotionAt(const std::string& base);
 void serveSamplePromotion(FakeDevice& fake);
 
 }  // namespace whisk

@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "runtime/library.h"
-#include "support/consent_player.h"
 #include "support/player/player.h"
 #include "support/sample_promotion.h"
+#include "support/sample_services.h"
 
 namespace whisk {
 namespace {
+
+using Duration = std::chrono::duration<Milliseconds, std::milli>;
 
 /// A line of the kernel's report on this process, in megabytes.
 double megabytes(const std::string& field) {
@@ -28,15 +30,16 @@ double megabytes(const std::string& field) {
 }
 
 /// The game, on its title, with the sample services and a player.
-class Session {
+class Playthrough {
 public:
     struct Frame {
         Milliseconds took;
         Label screen;
+        bool drew;
     };
 
-    Session(int width, int height) : game_(optionsFor(width, height)), player_(game_) {
-        if (!answerSamplePopup(game_) || !player_.playTo(Label::playpage)) {
+    Playthrough(int width, int height) : game_(optionsFor(width, height)), player_(game_) {
+        if (!player_.playTo(Label::playpage)) {
             throw std::runtime_error("the title did not come");
         }
         recording_ = true;
@@ -54,32 +57,40 @@ public:
 
 private:
     TestOptions optionsFor(int width, int height) {
-        const auto serveSamples = [](FakeDevice& fake) {
-            serveSampleConsent(fake);
-            serveSamplePromotion(fake);
-        };
-        return {.drawEveryFrame = true,
-                .width = width,
-                .height = height,
-                .sampleAds = true,
-                .prepare = serveSamples,
-                .onFrame = [this](Milliseconds took) { endFrame(took); }};
+        return withSampleServices({.drawEveryFrame = true,
+                                   .width = width,
+                                   .height = height,
+                                   .prepare = [this](FakeDevice& fake) { timeServer(fake); },
+                                   .onFrame = [this](Milliseconds took) { endFrame(took); }});
+    }
+
+    /// The server answers inside a frame here, but on a thread of its own in the real game.
+    void timeServer(FakeDevice& fake) {
+        const std::string& base = fake.device.settings.promotionUrl;
+        fake.http.respond(base, [this, server = samplePromotionAt(base)](const HttpRequest& request) {
+            const auto start = std::chrono::steady_clock::now();
+            auto response = server(request);
+            serving_ += Duration(std::chrono::steady_clock::now() - start).count();
+            return response;
+        });
     }
 
     void endFrame(Milliseconds took) {
+        took -= std::exchange(serving_, 0);
         const auto drawn = game_.drawnPixels() - std::exchange(drawnBefore_, game_.drawnPixels());
-        if (recording_ && drawn > 0) {
-            frames_.push_back({took, game_.game().root().currentLabel()});
+        if (recording_) {
+            frames_.push_back({took, game_.game().root().currentLabel(), drawn > 0});
         }
         // The virtual clock skips the rest of the frame, in which the workers of a real game would go on.
         const Milliseconds rest = game_.now() - std::exchange(lastFrame_, game_.now()) - took;
         if (game_.stage().library().pictures().preparing()) {
-            std::this_thread::sleep_for(std::chrono::duration<Milliseconds, std::milli>(rest));
+            std::this_thread::sleep_for(Duration(rest));
         }
     }
 
     bool recording_ = false;
     Milliseconds lastFrame_ = 0;
+    Milliseconds serving_ = 0;  ///< in this frame
     std::int64_t drawnBefore_ = 0;
     std::vector<Frame> frames_;
     TestGame game_;
@@ -87,31 +98,34 @@ private:
 };
 
 void frameTimes(benchmark::State& state) {
-    Session session(int(state.range(0)), int(state.range(1)));
+    Playthrough playthrough(int(state.range(0)), int(state.range(1)));
     for ([[maybe_unused]] auto turn : state) {
-        session.playAllRecipes();
+        playthrough.playAllRecipes();
     }
-    auto& frames = session.frames();
-    std::ranges::sort(frames, {}, &Session::Frame::took);
+    auto& frames = playthrough.frames();
+    std::ranges::sort(frames, {}, &Playthrough::Frame::took);
     const Milliseconds busy = std::accumulate(frames.begin(), frames.end(), 0.0,
                                               [](double sum, const auto& frame) { return sum + frame.took; });
-    state.counters["frames"] = double(frames.size());
-    state.counters["busy %"] = 100 * busy / session.played();
-    state.counters["p99 ms"] = frames[frames.size() * 99 / 100].took;
+    state.counters["busy %"] = 100 * busy / playthrough.played();
     state.counters["longest ms"] = frames.back().took;
     std::string longest;
     for (auto frame = frames.rbegin(); frame != frames.rbegin() + 5; ++frame) {
         longest += fmt::format("{} {:.0f} ", nameOf(frame->screen), frame->took);
     }
     state.SetLabel(longest);
+
+    // Frames in which nothing changed would flatter the percentile.
+    std::erase_if(frames, [](const auto& frame) { return !frame.drew; });
+    state.counters["frames drawn"] = double(frames.size());
+    state.counters["p99 ms"] = frames[frames.size() * 99 / 100].took;
 }
 
 void memoryOverFiveRounds(benchmark::State& state) {
-    Session session(1280, 768);
-    session.stopRecording();
+    Playthrough playthrough(1280, 768);
+    playthrough.stopRecording();
     std::vector<double> resident;
     for ([[maybe_unused]] auto turn : state) {
-        session.playAllRecipes();
+        playthrough.playAllRecipes();
         resident.push_back(megabytes("VmRSS"));
     }
     state.counters["peak MB"] = megabytes("VmHWM");

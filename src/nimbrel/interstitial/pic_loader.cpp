@@ -28,6 +28,19 @@ constexpr std::array builtInPictures{
     BuiltInPicture{.name = "ads_default", .symbol = "DsIntrsADS"},
 };
 
+/// A promotion waits for minutes and its pixels weigh megabytes, so they are decoded only while on the stage.
+class ServedBitmap : public Bitmap {
+public:
+    ServedBitmap(Stage& stage, const std::string& bytes, const Rect& box) : scope_(stage) {
+        setBox(box);
+        scope_.listen(*this, events::addedToStage, [this, bytes](Event&) { setImage(decodePicture(bytes)); });
+        scope_.listen(*this, events::removedFromStage, [this](Event&) { setImage(nullptr); });
+    }
+
+private:
+    Scope scope_;
+};
+
 }  // namespace
 
 PicLoader::PicLoader(const ClientContext& context, bool externalWrite)
@@ -64,13 +77,7 @@ std::shared_ptr<Node> PicLoader::fromMemory(const std::string& name) {
     if (served == picData_.end()) {
         return nullptr;
     }
-    Kept& kept = served->second;
-    SharedImage image = kept.pixels.lock();
-    if (!image) {
-        image = decodePicture(kept.bytes);
-        kept.pixels = image;
-    }
-    return std::make_shared<Bitmap>(image);
+    return std::make_shared<ServedBitmap>(context_.stage, served->second.bytes, served->second.box);
 }
 
 void PicLoader::tryLoadFromDisk(const std::string& address) {
@@ -129,12 +136,13 @@ void PicLoader::picLoadedFromServer(const std::string& address, const LoadedPict
 }
 
 void PicLoader::dispatchLoadEvent(const std::string& address, const LoadedPicture& picture) {
-    picData_[address] = {.bytes = std::string(picture.bytes), .pixels = picture.image};
+    picData_[address] = {.bytes = std::string(picture.bytes),
+                         .box = PixelRect{0, 0, picture.image->width, picture.image->height}.toRect()};
     for (const auto& each : std::exchange(waiting_, {})) {
         if (each.name != address) {
             waiting_.push_back(each);
         } else if (const auto box = each.box.lock()) {
-            static_cast<PictureBox&>(*box).fill(std::make_shared<Bitmap>(picture.image), each.size);
+            static_cast<PictureBox&>(*box).fill(fromMemory(address), each.size);
         }
     }
 }

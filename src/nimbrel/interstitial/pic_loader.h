@@ -33,10 +33,9 @@ private:
         Point size;
         std::string name;
     };
-    /// A screenful of pixels weighs megabytes, so they stay only while a box shows them.
     struct Kept {
         std::string bytes;
-        std::weak_ptr<const Image> pixels;
+        Rect box;
     };
     struct Download {
         int ticksLeft = 0;

@@ -80,15 +80,20 @@ std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size
     return count;
 }
 
+/// SDL has no read-only surfaces; the caller knows whether it may write.
+SdlPtr<SDL_Surface> surfaceOver(const Image& image) {
+    const PixelView view = const_cast<Image&>(image).view();
+    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(view.pixels, view.width, view.height, 32,
+                                                                  view.stride, SDL_PIXELFORMAT_ARGB8888));
+}
+
 /// `save` writes a surface to a stream and answers 0 when it could.
 template <class Save>
-std::string encode(Image image, Save save) {
+std::string encode(const Image& image, Save save) {
     if (image.pixels.empty()) {
         return {};
     }
-    const PixelView view = image.view();
-    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        view.pixels, view.width, view.height, 32, view.stride, SDL_PIXELFORMAT_ARGB8888));
+    const SdlPtr<SDL_Surface> surface = surfaceOver(image);
     // SDL's own memory streams cannot grow.
     std::string bytes;
     SDL_RWops stream{};
@@ -113,20 +118,23 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     if (!decoded) {
         return std::nullopt;
     }
-    const SdlPtr<SDL_Surface> argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) {
+    Image image = Image::filled(decoded->w, decoded->h);
+    const SdlPtr<SDL_Surface> argb = surfaceOver(image);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (!argb || SDL_BlitSurface(decoded.get(), nullptr, argb.get(), nullptr) != 0) {
         return std::nullopt;
     }
-    Image image = Image::filled(argb->w, argb->h);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.view().stride);
+    if (decoded->format->Amask != 0 || decoded->format->palette != nullptr) {
+        SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
+    }
     return image;
 }
 
 std::string encodePng(const Image& image) {
     Image straight = image;
     std::transform(image.pixels.begin(), image.pixels.end(), straight.pixels.begin(), unpremultiplied);
-    return encode(std::move(straight),
+    return encode(straight,
                   [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
 }
 

@@ -24,7 +24,7 @@ public:
         scope_.after(0, [this] {
             loaded_ = hasUnit_;
             if (loaded_) {
-                artwork_ = scope_.stage().prepare(SampleAdCard::symbolOf(rewarding()));
+                artwork_ = scope_.stage().preload(SampleAdCard::symbolOf(rewarding()));
                 notices_.loaded();
             } else {
                 notices_.loadFailed(noUnit);

@@ -8,8 +8,8 @@
 
 #include "platform/image_coding.h"
 #include "platform/sample/sample_games.h"
-#include "runtime/artwork/picture_store.h"
 #include "runtime/artwork/raster.h"
+#include "runtime/artwork/sheets.h"
 
 namespace whisk {
 namespace {
@@ -195,11 +195,13 @@ ServerAnswer SamplePromotionSite::picture(const std::string& id) {
     if (!upload) {
         return {.status = 404};
     }
-    if (!pictures_) {
-        pictures_ = std::make_unique<PictureStore>(assets_);
+    if (!sheets_) {
+        sheets_ = std::make_unique<Sheets>(assets_);
     }
-    const auto drawing = pictures_->drawing(upload->art, upload->parameters);
-    const Image image = pictures_->raster(*drawing, {upload->scale, upload->scale}).image;
+    const Rect box = sheets_->boxOf(upload->art, upload->parameters);
+    const Image image =
+        rasterise(sheets_->compose(upload->art, upload->parameters), box, {upload->scale, upload->scale})
+            .image;
     if (id.ends_with(".jpg")) {
         return {.contentType = "image/jpeg", .body = encodeJpeg(image)};
     }

@@ -11,7 +11,7 @@
 
 namespace whisk {
 
-class PictureStore;
+class Sheets;
 
 class SamplePromotionSite {
 public:
@@ -29,7 +29,7 @@ private:
 
     std::filesystem::path assets_;
     std::string stamp_;
-    std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<Sheets> sheets_;
     std::size_t campaignsSent_ = 0;
     std::size_t promotionsSent_ = 0;
 };

@@ -28,22 +28,21 @@ FormulaValue mixColours(const Arguments& arguments) {
                        std::lround(colour.blue * 255));
 }
 
-/// The list in the first argument, parted by blanks or by the argument at `separatorAt`.
-std::vector<std::string> itemsOf(const Arguments& arguments, std::size_t separatorAt) {
-    const std::string list = arguments[0].text();
-    const auto items =
-        arguments.size() > separatorAt ? splitList(list, arguments[separatorAt].text()) : splitList(list);
-    return {items.begin(), items.end()};
+/// Parted by blanks or by the argument at `separatorAt`.
+std::vector<std::string_view> itemsOf(const std::string& list, const Arguments& arguments,
+                                      std::size_t separatorAt) {
+    return arguments.size() > separatorAt ? splitList(list, arguments[separatorAt].text()) : splitList(list);
 }
 
 FormulaValue pick(const Arguments& arguments) {
-    const auto items = itemsOf(arguments, 2);
+    const std::string list = arguments[0].text();
+    const auto items = itemsOf(list, arguments, 2);
     if (items.empty()) {
         throw ArtworkError("pick from an empty list");
     }
     const auto count = std::ssize(items);
     const auto index = std::lround(std::floor(arguments[1].number())) - 1;
-    return items[static_cast<std::size_t>((index % count + count) % count)];
+    return std::string(items[static_cast<std::size_t>((index % count + count) % count)]);
 }
 
 struct Function {
@@ -71,7 +70,8 @@ constexpr auto functions = std::to_array<Function>({
      }},
     {"mix", 3, mixColours},
     {"pick", 2, pick},
-    {"count", 1, [](const Arguments& a) -> FormulaValue { return double(itemsOf(a, 1).size()); }},
+    {"count", 1,
+     [](const Arguments& a) -> FormulaValue { return double(itemsOf(a[0].text(), a, 1).size()); }},
 });
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 /// The unpacked rasters together may be this many times as large as the window.
 constexpr std::size_t budgetInWindows = 3;
 /// In drawn frames; several times as long as the stage takes from one look ahead to the next.
-constexpr std::uint64_t keptUnwantedFor = 64;
+constexpr std::uint64_t keptIdleFor = 64;
 /// Products that differ in their last bits share a raster.
 constexpr double sameScale = 1e-6;
 
@@ -100,16 +100,27 @@ void PictureStore::endFrame(const PixelRect& window) {
     if (std::exchange(grown_, false)) {
         trimTo(budgetInWindows * sizeof(std::uint32_t) * window.width * window.height);
     }
-    if (++frame_ % keptUnwantedFor == 0) {
-        forgetUnwanted();
+    if (++frame_ % keptIdleFor == 0) {
+        dropIdle();
     }
 }
 
-void PictureStore::forgetUnwanted() {
+void PictureStore::dropUnpacked() {
+    for (Drawing::Size* size : unpackedSizes()) {
+        size->unpacked.reset();
+    }
+}
+
+void PictureStore::dropIdle() {
     std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
     for (const auto& entry : drawings_) {
         std::erase_if(entry.second.lock()->sizes_,
-                      [this](const auto& size) { return size.lastWanted + keptUnwantedFor < frame_; });
+                      [this](const auto& size) { return size.lastWanted + keptIdleFor < frame_; });
+    }
+    for (Drawing::Size* size : unpackedSizes()) {
+        if (size->lastDrawn + keptIdleFor < frame_) {
+            size->unpacked.reset();
+        }
     }
 }
 

@@ -60,13 +60,15 @@ public:
     /// Keeps the unpacked rasters in proportion to the window, and forgets those that nobody has wanted
     /// lately.
     void endFrame(const PixelRect& window);
+    /// For when nothing will be drawn from them for a while.
+    void dropUnpacked();
     /// Of the unpacked rasters.
     std::size_t bytes() const;
 
 private:
     Drawing::Size& sizeOf(Drawing& drawing, Point scale);
     std::vector<Drawing::Size*> unpackedSizes() const;
-    void forgetUnwanted();
+    void dropIdle();
     void trimTo(std::size_t budget);
 
     Sheets sheets_;

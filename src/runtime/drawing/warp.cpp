@@ -175,6 +175,18 @@ void drawRow(const Image& image, const Axis& across, const Axis& down, std::uint
     }
 }
 
+/// A turned image is read across its rows, which the processor cannot foresee as it does reading along them.
+void prefetch(const Image& image, const Rect& part) {
+    constexpr int cacheLine = 16;  // pixels
+    const PixelRect pixels =
+        PixelRect::covering(part.intersected({0, 0, 1.0 * image.width, 1.0 * image.height}));
+    for (int y = pixels.y; y < pixels.y + pixels.height; ++y) {
+        for (int x = pixels.x; x < pixels.x + pixels.width; x += cacheLine) {
+            __builtin_prefetch(&image.pixels[std::size_t(y) * image.width + x], 0, 2);
+        }
+    }
+}
+
 }  // namespace
 
 void drawWarped(const Image& image, const Transform& toWindow, double alpha, const PixelView& target,
@@ -190,6 +202,9 @@ void drawWarped(const Image& image, const Transform& toWindow, double alpha, con
     const auto opacity = std::uint32_t(std::lround(alpha * 255));
     const PixelRect covered = PixelRect::covering(
         toWindow.apply(Rect{0, 0, 2 * middle.x, 2 * middle.y}.grown(1)).intersected(area.toRect()));
+    if (!toWindow.upright()) {
+        prefetch(image, back.apply(covered.toRect()));
+    }
     for (int y = covered.y; y < covered.y + covered.height; ++y) {
         int first = covered.x;
         int end = covered.x + covered.width;
