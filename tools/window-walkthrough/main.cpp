@@ -26,13 +26,15 @@ using namespace std::chrono_literals;
 // On the twin's clock.
 constexpr Milliseconds longestWaitForOffer = 60'000;
 /// What came with an offer, such as a praise, is over by then.
-constexpr Milliseconds settlingTime = 2500;
-/// Every endless animation goes round within this many ticks.
-constexpr int watchedTicks = 3 * Stage::frameRate;
+constexpr Milliseconds settlingTime = 1600;
+/// Long enough to see the endless animations go round.
+constexpr int watchedTicks = 2 * Stage::frameRate;
 
 // On the real clock.
 constexpr auto longestWaitForWindow = 90s;
-constexpr auto timeBetweenLooks = 100ms;
+constexpr auto timeBetweenLooks = 50ms;
+/// The mouse goes from one thing to the next this many times as fast as the player's.
+constexpr double hoverHaste = 8;
 
 constexpr int mostMoves = 300;
 
@@ -122,7 +124,9 @@ private:
 
     void passOn(const Input& input) {
         const Milliseconds pause = twin_.now() - std::exchange(lastInput_, twin_.now());
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause));
+        const bool hovering = input.kind == Input::Kind::move && !twin_.stage().pointer().pressed();
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(pause / (hovering ? hoverHaste : 1)));
         screen_.send(input);
     }
 
