@@ -21,7 +21,9 @@ Handle AdBreak::interstitial(Callback then) {
 }
 
 Handle AdBreak::rewarded(std::function<void(bool earned)> then) {
-    if (!adMob_.isSupported() || !adMob_.showAds()) {
+    // An ad takes a moment to come up. A second request would be refused, and that would end the first one's
+    // break, and with it the wait for its reward.
+    if (caller_ || !adMob_.isSupported() || !adMob_.showAds()) {
         return {};
     }
     Handle caller = begin(AdMobAsV3::REWARDED_CLOSED,

@@ -13,14 +13,15 @@ namespace whisk {
 class AdMobAsV3;
 class GameHost;
 
-/// Give each handle to `Scope::own`. `then` may run before the call returns; a later request takes its place.
+/// Give each handle to `Scope::own`. `then` may run before the call returns.
 class AdBreak {
 public:
     AdBreak(GameHost& host, AdMobAsV3& adMob);
 
-    /// Behind the loading overlay. Where no ad can be asked for, `then` runs at once.
+    /// Behind the loading overlay. Where no ad can be asked for, `then` runs at once. It takes the place of
+    /// an earlier request.
     Handle interstitial(Callback then = [] {});
-    /// Where no ad can be asked for, nothing happens and `then` never runs.
+    /// Where no ad can be asked for, or one is under way, nothing happens and `then` never runs.
     Handle rewarded(std::function<void(bool earned)> then);
 
 private:

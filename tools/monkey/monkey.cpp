@@ -205,6 +205,10 @@ void Monkey::expectSound() {
 // A dead end outlasts the bursts that follow, so the player need not go all the way after each of them.
 void Monkey::playOn() {
     const Label screen = label();
+    if (decorateRowOf(screen) != nullptr && !dice_.oneIn(4)) {
+        // The unlocks are here, and the player would be through in a few moves.
+        return;
+    }
     if (dice_.oneIn(40)) {
         finishRecipe();
     } else if (!inRecipe(screen) || dice_.oneIn(4)) {

@@ -92,6 +92,14 @@ TEST_F(Lockers, AnAdClosedEarlyOrRefusedUnlocksNothing) {
     EXPECT_EQ(game.fake().audio.music(), "bgSound");
 }
 
+TEST_F(Lockers, ASecondTapBeforeTheAdComesUpDoesNotCostItsReward) {
+    game.chooseItem(3);
+    game.chooseItem(3);
+    EXPECT_TRUE(game.fake().audio.silent());
+    watchAd(true);
+    EXPECT_THAT(lockedItems(), IsEmpty());
+}
+
 TEST_F(Lockers, AnAdThatFailsToShowGivesTheSoundBack) {
     game.chooseItem(3);
     ASSERT_TRUE(game.fake().audio.silent());
