@@ -58,11 +58,12 @@ void LevelSelectScreen::layOutCards() {
 
 void LevelSelectScreen::browse(int direction) {
     const bool forward = direction > 0;
-    for (int recipe = 1; recipe <= recipeCount; ++recipe) {
+    // In the frame in which a slide starts, the card that leaves still stands in view.
+    for (int recipe = 1; recipe <= recipeCount && !slide_.active(); ++recipe) {
         const int coming = recipe + direction;
         if (card(recipe).x() == inView && coming >= 1 && coming <= recipeCount) {
             scope_.tween(card(recipe), {.x = forward ? parkedBefore : parkedAfter, .seconds = slideSeconds});
-            scope_.tween(card(coming), {.x = inView, .seconds = slideSeconds});
+            slide_ = scope_.tween(card(coming), {.x = inView, .seconds = slideSeconds});
             view().child(forward ? "aat1" : "aat2").setVisible(coming != 1 && coming != recipeCount);
             break;
         }

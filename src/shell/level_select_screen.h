@@ -18,6 +18,8 @@ private:
     void aatFun2() { browse(-1); }
     /// Starts the recipe of a pressed card.
     void playFunm1(int recipe);
+
+    Handle slide_;
 };
 
 }  // namespace whisk

@@ -87,6 +87,14 @@ TEST_F(Menus, AnArrowPressedWhileTheCardsSlideOnlySounds) {
     EXPECT_EQ(audio().timesPlayed(Sound::appear1), 2);
 }
 
+TEST_F(Menus, BothArrowsPressedInOneFrameBringOnlyOneCard) {
+    openCarousel(3);
+    press(centreOf(screen().child("aat1")));
+    press(centreOf(screen().child("aat2")));
+    advance(1000);
+    EXPECT_EQ(carousel(), "ddcLlll < >");
+}
+
 TEST_F(Menus, TheInterludeLastsAHundredFramesAndEndsOnTheNewCard) {
     root().levNum = 3;
     visit(Label::empty);
