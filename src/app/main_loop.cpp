@@ -27,6 +27,8 @@ void show(Stage& stage, Window& window) {
 }  // namespace
 
 void runMainLoop(Window& window, Stage& stage, Device& device) {
+    // The first frame loads the sounds, and the player should not look at an empty window meanwhile.
+    show(stage, window);
     FrameDriver driver(stage, device);
     // The game's clock starts here, however long the loading took.
     const Milliseconds origin = window.now() - stage.now();

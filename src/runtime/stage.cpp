@@ -17,7 +17,7 @@ namespace {
 constexpr Milliseconds tickLength = 1000.0 / Stage::frameRate;
 constexpr Milliseconds never = std::numeric_limits<Milliseconds>::infinity();
 /// After a change: not in the same frame, which has its own pictures to make, and not at every frame.
-constexpr Milliseconds lookAheadDelay = 150;
+constexpr Milliseconds lookAheadDelay = 250;
 /// Reading clips takes long, so a new screen's understudies are made over several frames. This is real time;
 /// nothing that the game can see depends on it.
 constexpr std::chrono::milliseconds timeForUnderstudies{1};

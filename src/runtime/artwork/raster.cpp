@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 #include <lz4.h>
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 
@@ -84,6 +85,10 @@ void RasterWorkers::add(const std::shared_ptr<RasterJob>& job, bool urgent) {
 }
 
 void RasterWorkers::work(const std::stop_token& stop) {
+    // Otherwise a worker that is woken may take the core from the game's thread in the middle of a frame.
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+
     std::unique_lock lock(mutex_);
     while (wakeUp_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
         const Queued next = queue_.front();

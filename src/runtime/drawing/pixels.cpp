@@ -1,8 +1,9 @@
 #include "runtime/drawing/pixels.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "runtime/drawing/cairo_surface.h"
 
@@ -93,28 +94,32 @@ Image resized(const Image& image, int width, int height) {
 }
 
 void recolour(Image& image, const ColourTransform& transform) {
-    struct Channel {
-        unsigned shift;
-        int multiplier;  // both in 256ths
-        int offset;
+    // Four pixels at once, in the compiler's portable vectors.
+    using Whole = std::int32_t __attribute__((vector_size(16)));
+    using Real = float __attribute__((vector_size(16)));
+    constexpr std::size_t batch = 4;
+
+    const auto change = [transform](std::uint32_t * first, std::size_t count) __attribute__((always_inline)) {
+        Whole pixels{};
+        std::memcpy(&pixels, first, count * sizeof *first);
+        const Real alpha = __builtin_convertvector(pixels >> 24 & 255, Real);
+        const auto channel = [&](int shift, double multiplier, double offset) {
+            Real value = __builtin_convertvector(pixels >> shift & 255, Real) * float(multiplier);
+            value += alpha * float(offset);
+            value = value < alpha ? value : alpha;
+            return __builtin_convertvector(value > 0 ? value : 0, Whole) << shift;
+        };
+        pixels = (pixels & ~0xffffff) | channel(16, transform.multiplier.red, transform.offset.red) |
+                 channel(8, transform.multiplier.green, transform.offset.green) |
+                 channel(0, transform.multiplier.blue, transform.offset.blue);
+        std::memcpy(first, &pixels, count * sizeof *first);
     };
-    const auto channel = [](unsigned shift, double multiplier, double offset) {
-        return Channel{shift, int(std::lround(multiplier * 256)), int(std::lround(offset * 256))};
-    };
-    const std::array channels{channel(16, transform.multiplier.red, transform.offset.red),
-                              channel(8, transform.multiplier.green, transform.offset.green),
-                              channel(0, transform.multiplier.blue, transform.offset.blue)};
-    for (std::uint32_t& pixel : image.pixels) {
-        const int alpha = int(pixel >> 24U);
-        if (alpha == 0) {
-            continue;
-        }
-        std::uint32_t result = pixel & 0xff000000U;
-        for (const auto& [shift, multiplier, offset] : channels) {
-            const int value = (int((pixel >> shift) & 255U) * multiplier + alpha * offset) / 256;
-            result |= std::uint32_t(std::clamp(value, 0, alpha)) << shift;
-        }
-        pixel = result;
+    std::span<std::uint32_t> rest = image.pixels;
+    for (; rest.size() > batch; rest = rest.subspan(batch)) {
+        change(rest.data(), batch);
+    }
+    if (!rest.empty()) {
+        change(rest.data(), rest.size());
     }
 }
 

@@ -9,8 +9,9 @@
 namespace whisk {
 namespace {
 
-/// Layers are drawn in strips of about this size, which stay in the processor's cache and come from the heap.
-constexpr double layerPixels = 48'000;
+/// Painting goes in strips of about this size: a strip and its layers stay in the processor's cache, and the
+/// layers come from the heap.
+constexpr double stripPixels = 48'000;
 
 Rect wholePixels(const Rect& rect) {
     return PixelRect::covering(rect).toRect();
@@ -66,11 +67,10 @@ std::vector<PixelRect> Renderer::draw(Node& root, const PixelView& target) {
 
     std::vector<PixelRect> painted;
     for (const Rect& area : damage_) {
-        const CairoContext cairo = contextOver(target);
-        clipTo(cairo.get(), area);
-        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
-        cairo_paint(cairo.get());
-        paint(root, cairo.get(), area, 1);
+        const double rows = std::ceil(stripPixels / area.width);
+        for (Rect strip{area.x, area.y, area.width, rows}; strip.y < area.bottom(); strip.y += rows) {
+            repaint(root, target, strip.intersected(area));
+        }
         painted.push_back(PixelRect::covering(area));
     }
     return painted;
@@ -167,24 +167,24 @@ void Renderer::damage(const Rect& area) {
     damage(both);
 }
 
+void Renderer::repaint(const Node& root, const PixelView& target, const Rect& area) const {
+    const CairoContext cairo = contextOver(target);
+    clipTo(cairo.get(), area);
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_paint(cairo.get());
+    paint(root, cairo.get(), area, 1);
+}
+
 void Renderer::paint(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const {
     const Rect area = node.drawn_.area.intersected(limit);
     if (area.empty()) {
         return;
     }
     alpha *= alphaOf(node);
-    if (!node.drawn_.layered) {
+    if (node.drawn_.layered) {
+        paintThroughLayer(node, cairo, area, alpha);
+    } else {
         paintContents(node, cairo, area, alpha);
-        return;
-    }
-    const Rect shown = node.mask_ ? area.intersected(node.mask_->drawn_.area) : area;
-    if (shown.empty()) {
-        return;
-    }
-    // Each strip would have to draw all that a filter can reach, so a filtered node is taken in one.
-    const double rows = node.filters_.empty() ? std::ceil(layerPixels / shown.width) : shown.height;
-    for (Rect strip{shown.x, shown.y, shown.width, rows}; strip.y < shown.bottom(); strip.y += rows) {
-        paintThroughLayer(node, cairo, strip.intersected(shown), alpha);
     }
 }
 
@@ -205,7 +205,11 @@ void Renderer::paintContents(const Node& node, cairo_t* cairo, const Rect& limit
     }
 }
 
-void Renderer::paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& shown, double alpha) const {
+void Renderer::paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& area, double alpha) const {
+    const Rect shown = node.mask_ ? area.intersected(node.mask_->drawn_.area) : area;
+    if (shown.empty()) {
+        return;
+    }
     const Rect needed = shown.grown(filterReach(node));
     Layer layer(needed);
     paintContents(node, layer.cairo(), needed, 1);

@@ -37,9 +37,10 @@ private:
     static Point rasterScaleOf(const Node& node, Point above);
     void damage(const Rect& area);
 
+    void repaint(const Node& root, const PixelView& target, const Rect& area) const;
     void paint(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
     void paintContents(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
-    void paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& shown, double alpha) const;
+    void paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& area, double alpha) const;
 
     static double alphaOf(const Node& node);
     static ColourTransform coloursOf(const Node& node);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "runtime/artwork/expression.h"
@@ -75,6 +76,40 @@ TEST(ArtworkFiles, NameTheFileAndLineOfAMistake) {
     }
 }
 
+TEST(Sheets, OpacityThinsAShapeAsAWhole) {
+    for (const char* content :
+         {R"(<rect width="40" height="40" fill="#000" opacity=".6"/>)",
+          R"(<g fill="none" stroke="#000" stroke-width="20"><path d="M0 0H40" opacity=".6"/></g>)",
+          R"(<rect width="40" height="40" fill="#000" stroke="#000" stroke-width="20" opacity=".6"/>)",
+          R"(<use href="#two" opacity=".6"/>)"}) {
+        ScratchArtwork art("", fmt::format(R"(<symbol id="thin" viewBox="0 0 40 40">{}</symbol>
+            <symbol id="two" viewBox="0 0 40 40"><rect width="40" height="40"/><circle r="30"/></symbol>)",
+                                           content));
+        art.stage().addChild(art.stage().library().picture("test/thin"));
+        EXPECT_EQ(art.stage().snapshot(1280, 768).at(15, 5), 0xff666666U) << content;
+    }
+}
+
+TEST(PictureStore, LookingAheadRunsNoCodeAndShowsNothing) {
+    ScratchArtwork art(R"(<clip name="dot"><rect width="9" height="9" fill="#000"/></clip>
+                          <clip name="later" frames="2"><place clip="dot" on="2"/></clip>)");
+    Scope scope(art.stage());
+    int bound = 0;
+    scope.bind("dot", [&](Clip&) { ++bound; });
+    Clip& later = art.add("later");
+    Image window = Image::filled(1280, 768);
+    art.stage().draw(window.view());
+    const auto preloaded = art.stage().preload("dot");
+    art.stage().advanceTo(1000);
+    EXPECT_THAT(art.stage().draw(window.view()), testing::IsEmpty());
+    EXPECT_EQ(bound, 0);
+
+    later.gotoAndStop(2);
+    art.stage().draw(window.view());
+    EXPECT_EQ(window.at(4, 4), 0xff000000U);
+    EXPECT_EQ(bound, 1);
+}
+
 TEST(PictureStore, StaysWithinItsBudget) {
     ScratchArtwork art("",
                        R"(<symbol id="wall" viewBox="0 0 1280 768"><rect width="9" height="9"/></symbol>)");
@@ -87,7 +122,7 @@ TEST(PictureStore, StaysWithinItsBudget) {
             art.stage().library().picture("test/wall", {{"variant", std::to_string(variant)}}));
         art.stage().draw(window.view());
     }
-    EXPECT_LE(art.stage().library().pictures().bytes(), 8 * window.pixels.size() * sizeof(std::uint32_t));
+    EXPECT_LE(art.stage().library().pictures().bytes(), 4 * window.bytes());
 }
 
 }  // namespace
