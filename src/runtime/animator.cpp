@@ -204,6 +204,9 @@ void Animator::advanceTo(Milliseconds now) {
     // A copy, since a completion may start further motions.
     const auto motions = motions_;
     for (const auto& motion : motions) {
+        if (now < motion->startTime) {
+            continue;
+        }
         const auto node = motion->subject.lock();
         const bool completed = node && motion->active && motion->show(*node, now - motion->startTime);
         if (node && motion->active && !completed) {

@@ -25,7 +25,7 @@ Handle Scheduler::start(Milliseconds delay, bool repeating, Callback callback) {
     return Handle(timer);
 }
 
-void Scheduler::advanceTo(Milliseconds now, const Callback& between) {
+void Scheduler::advanceTo(Milliseconds now, const std::function<void(Milliseconds due)>& beforeEach) {
     now_ = now;
     std::erase_if(timers_, [](const auto& timer) { return !timer->active; });
 
@@ -35,13 +35,13 @@ void Scheduler::advanceTo(Milliseconds now, const Callback& between) {
     std::ranges::stable_sort(due, {}, [](const auto& timer) { return timer->due; });
 
     for (const auto& timer : due) {
+        beforeEach(timer->due);
         if (!timer->active) {
             continue;
         }
         timer->active = timer->repeating;
         timer->due = nextTurn(timer->due, timer->period, now);
         timer->callback();
-        between();
     }
 }
 

@@ -16,9 +16,8 @@ public:
 
     Handle start(Milliseconds delay, bool repeating, Callback callback);
 
-    /// Runs each due timer once, earliest first, and `between` after each. Timers started meanwhile wait
-    /// for the next call.
-    void advanceTo(Milliseconds now, const Callback& between);
+    /// Runs each due timer once, earliest first. Timers started meanwhile wait for the next call.
+    void advanceTo(Milliseconds now, const std::function<void(Milliseconds due)>& beforeEach);
 
 private:
     struct Timer : Task {

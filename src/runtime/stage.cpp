@@ -86,7 +86,15 @@ Milliseconds Stage::nextDue() const {
 
 void Stage::advanceTo(Milliseconds now) {
     runDeferred();
-    scheduler_->advanceTo(now, [this] { runDeferred(); });
+    scheduler_->advanceTo(now, [this, now](Milliseconds due) {
+        runDeferred();
+        // After a stall, a timer must still find the tweens where they would have been at its time.
+        if (now - due > tickLength) {
+            animator_->advanceTo(due);
+            runDeferred();
+        }
+    });
+    runDeferred();
     if (isDue(nextTick_, now)) {
         nextTick_ = nextTurn(nextTick_, tickLength, now);
         tick();

@@ -98,6 +98,12 @@ TEST_F(DoughnutChain, EachMoveOverTheTinButtersOneFrameAndTheRingsFillInOrder) {
     EXPECT_EQ(root.dreenbubble().currentFrame(), praise);
 }
 
+TEST_F(DoughnutChain, AStallDuringTheSlideInLeavesTheHintOnTheDoughnut) {
+    enter(Label::bg27);
+    game.stall(5000);
+    EXPECT_EQ(hinted(), "item1");
+}
+
 TEST_F(DoughnutChain, ThePlateWaitsBeforeItsFirstOfferAndForTheSprinkles) {
     enter(Label::bg27);
     game.advance(2800);
