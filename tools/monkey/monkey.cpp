@@ -163,6 +163,10 @@ void Monkey::keepGameGoing() {
 }
 
 void Monkey::newPlayer() {
+    // The last one may still be holding on to something, with a hand that the next does not have.
+    if (game_.stage().pointer().pressed()) {
+        game_.release();
+    }
     player_.emplace(game_, dice_.pick({InputStyle::touch, InputStyle::taps, InputStyle::mouse}));
 }
 
