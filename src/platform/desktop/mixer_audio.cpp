@@ -1,10 +1,14 @@
 #include "platform/desktop/mixer_audio.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "runtime/log.h"
 
@@ -19,6 +23,17 @@ constexpr int bufferSamples = 1024;  // 32 ms from a touch to its sound
 
 using ChunkPointer = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using MusicPointer = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
+/// Left alone, ALSA prints on stderr: eight lines on a machine without a sound card, and every underrun.
+void logAlsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                      const char* format, ...) {
+    std::array<char, 256> text{};
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    log::debug("[Audio] ALSA: {}", text.data());
+}
 
 int mixerVolume(double fraction) {
     return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -141,6 +156,7 @@ public:
 }  // namespace
 
 std::unique_ptr<Audio> openDesktopAudio() {
+    snd_lib_error_set_handler(logAlsaComplaint);
     auto mixer = std::make_unique<MixerAudio>();
     if (mixer->isOpen()) {
         return mixer;

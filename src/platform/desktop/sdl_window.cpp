@@ -20,8 +20,7 @@ using Duration = std::chrono::duration<Milliseconds, std::milli>;
 class Video {
 public:
     Video() {
-        // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides
-        // this.
+        // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still wins.
         SDL_SetHint(SDL_HINT_VIDEODRIVER,
                     SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,KMSDRM");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -48,6 +47,12 @@ bool hasOurPixelFormat(const SDL_Surface& surface) {
            surface.format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
+WindowSize displaySize() {
+    SDL_Rect bounds{0, 0, int(stageRect.width), int(stageRect.height)};
+    SDL_GetDisplayBounds(0, &bounds);
+    return {bounds.w, bounds.h};
+}
+
 }  // namespace
 
 struct SdlWindow::Handles {
@@ -59,7 +64,8 @@ struct SdlWindow::Handles {
 };
 
 SdlWindow::SdlWindow(const char* title, std::optional<WindowSize> size) : sdl_(std::make_unique<Handles>()) {
-    const auto [width, height] = size.value_or(WindowSize{int(stageRect.width), int(stageRect.height)});
+    // SDL takes it for granted that a window manager stretches a full-screen window, but a kiosk has none.
+    const auto [width, height] = size.value_or(displaySize());
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (size ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     sdl_->window.reset(
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
@@ -99,8 +105,7 @@ std::vector<Input> SdlWindow::waitForInput(Milliseconds timeout) {
     if (timeout > 0) {
         SDL_WaitEventTimeout(nullptr, int(std::ceil(timeout)));
     }
-    // Pumped once and drained whole: SDL_PollEvent would stop at a marker that the wait has left in the
-    // queue.
+    // Pumped once and drained whole: SDL_PollEvent would stop at a marker that the wait has left behind.
     SDL_PumpEvents();
     std::vector<Input> inputs;
     SDL_Event event;
