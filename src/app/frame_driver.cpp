@@ -22,11 +22,11 @@ void FrameDriver::frame(Milliseconds now, std::span<const Input> inputs) {
     if (state_ == State::starting) {
         enter(State::active, events::activate);
     }
+    // Time comes first: a delay that an answer or a press starts must not count from before the last sleep.
+    stage_.advanceTo(now);
     for (Polled* service : device_.polled) {
         service->poll();
     }
-    // Time comes before input: a delay that a press starts must not count from before the last sleep.
-    stage_.advanceTo(now);
     for (const Input& input : inputs) {
         if (running()) {
             handle(input);

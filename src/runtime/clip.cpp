@@ -146,7 +146,10 @@ void Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::
         if (!placement.keyframes.empty()) {
             slot.node->setTimelinePose(placement.keyframes.poseAt(frame_));
         }
-        below = slot.node.get();
+        // Code may have taken the node elsewhere.
+        if (slot.node->parent() == &parent) {
+            below = slot.node.get();
+        }
     }
 }
 

@@ -65,6 +65,15 @@ TEST(Clip, KeepsAChildOverConsecutiveFramesAndStacksNewOnesInFileOrder) {
     EXPECT_THROW(room.gotoAndStop(5), ArtworkError);
 }
 
+TEST(Clip, StacksANewChildInItsPlaceWhenCodeHasRemovedTheOneBelow) {
+    ScratchArtwork art(R"(
+        <clip name="table" frames="2"><group name="cloth"/><group name="egg"/><group name="yolk" on="2"/></clip>)");
+    Clip& table = art.add("table");
+    table.child("egg").removeFromParent();
+    table.nextFrame();
+    EXPECT_EQ(table.children().back()->name(), "yolk");
+}
+
 TEST(Clip, StartsNewChildrenBeforeItsOwnScriptAndBindsOnlyWhileTheScopeLasts) {
     ScratchArtwork art(kitchen);
     std::vector<std::string> order;
