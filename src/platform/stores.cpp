@@ -113,12 +113,6 @@ void Store::set(std::string_view key, Entry entry) {
     changed_ = unsaved_ = true;
 }
 
-void Store::remove(std::string_view key) {
-    if (entries_.erase(std::string(key)) > 0) {
-        changed_ = unsaved_ = true;
-    }
-}
-
 bool Store::flush() {
     changed_ = false;
     if (!unsaved_) {

@@ -31,7 +31,6 @@ public:
     void setNumber(std::string_view key, double value) { set(key, StoreValue(value)); }
     void setText(std::string_view key, std::string_view value) { set(key, StoreValue(std::string(value))); }
     void setTable(std::string_view key, StoreTable value) { set(key, std::move(value)); }
-    void remove(std::string_view key);
 
     /// Writes unsaved changes now. A failure is logged, and tried again with the next change or flush.
     bool flush();

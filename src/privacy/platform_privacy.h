@@ -15,7 +15,6 @@ public:
     const std::string& platformOS() const { return platformOS_; }
     /// "none" without the application runtime.
     const std::string& applicationID() const { return applicationID_; }
-    bool hasRuntime() const { return hasRuntime_; }
     bool mobile() const;
 
     /// Both as the pairs of a query.

@@ -14,7 +14,6 @@ class Rectangle : public Node {
 public:
     Rectangle(const Rect& rect, const Colour& colour, double cornerRadius = 0);
 
-    void setRect(const Rect& rect) { change(rect_, rect); }
     void setColour(const Colour& colour) { change(colour_, colour); }
 
 private:

@@ -83,6 +83,15 @@ TEST_F(MainLoopTest, ADelayStartedByInputCountsFromThatInput) {
     EXPECT_NEAR(firedAt, 1400, 1);
 }
 
+TEST_F(MainLoopTest, ADelayStartedByANoticeOfTheDeviceCountsFromThatNotice) {
+    Milliseconds waited = 0;
+    scope.own(test.fake().reachability.listenForChanges(
+        [&] { scope.after(500, [&, noticed = window.now()] { waited = window.now() - noticed; }); }));
+    scope.after(100, [&] { test.fake().reachability.reachable = false; });
+    runFor(3000);
+    EXPECT_NEAR(waited, 500, 1);
+}
+
 TEST_F(MainLoopTest, NotifiesOnceForEachChangeOfStateAndSavesWhatExitingChanges) {
     std::vector<EventType> heard;
     for (const EventType type : {events::activate, events::deactivate, events::exiting}) {

@@ -29,8 +29,6 @@ TEST_F(StoresTest, KeepsEveryKindOfValueForTheNextRun) {
     store.setText("text", "größer \"\n");
     store.setText("not UTF-8", "a\xff");
     store.setTable("table", table);
-    store.setText("gone", "soon");
-    store.remove("gone");
     stores.close();
 
     const Store& again = stores.open("maker/list");
@@ -39,7 +37,6 @@ TEST_F(StoresTest, KeepsEveryKindOfValueForTheNextRun) {
     EXPECT_TRUE(std::isnan(again.number("nan").value()));
     EXPECT_EQ(again.text("text"), "größer \"\n");
     EXPECT_EQ(again.table("table"), table);
-    EXPECT_FALSE(again.contains("gone"));
     EXPECT_FALSE(again.number("text") || again.text("table") || again.table("flag"));
 }
 

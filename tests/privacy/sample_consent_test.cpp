@@ -3,13 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/desktop/curl_http.h"
 #include "privacy/boot_up.h"
 #include "privacy/privacy_policy.h"
 #include "runtime/text/text_field.h"
 #include "support/consent_player.h"
 #include "support/log_capture.h"
 #include "support/player/player.h"
+#include "support/real_http.h"
 
 namespace whisk {
 namespace {
@@ -100,24 +100,15 @@ TEST_F(SampleConsentTest, AGrownUpAllowsAndLaterWithdrawsThroughTheConsentButton
     EXPECT_TRUE(rights().measureAdPerformanceSupported());
 }
 
-/// Hands the fake network's requests to a real client and waits, so that the virtual clock stands meanwhile.
-HttpResponse fetch(const HttpRequest& request) {
-    CurlHttp http;
-    HttpResponse answer;
-    http.get(request.url, [&answer](const HttpResponse& response) { answer = response; });
-    while (http.busy()) {
-        http.poll();
-    }
-    return answer;
-}
-
 TEST(SampleConsent, AFirstStartOverHttpGoesThroughThePopupsAndTheAdNetworksForm) {
     LogCapture log;
     TestGame game;
     SampleConsent samples(game.stage(), game.fake().stores);
     game.device().settings.consentUrl.clear();
     samples.plugInto(game.device());
-    game.fake().http.respond(game.device().settings.consentUrl, fetch);
+    // A real client answers the fake network's requests, while the virtual clock stands.
+    game.fake().http.respond(game.device().settings.consentUrl,
+                             [](const HttpRequest& request) { return fetch(request.url); });
 
     game.advanceTicks(3);
     game.tap(*popupPart("txt_policy.btn"));

@@ -78,7 +78,6 @@ public:
 
     // Pixels.
 
-    void setDrawEveryFrame(bool draw) { options_.drawEveryFrame = draw; }
     /// What the player sees now.
     const Image& picture();
     /// Makes missing folders. Throws when it cannot write.

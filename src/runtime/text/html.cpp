@@ -92,15 +92,14 @@ private:
         // The range goes in before those inside it, which so win over it.
         const std::size_t index = result_.ranges.size();
         const TextFormat format = formatOf(element);
-        const std::string link(tag == GUMBO_TAG_A ? attribute(element, "href") : "");
-        result_.ranges.push_back({.begin = result_.text.size(), .format = format, .link = link});
+        result_.ranges.push_back({.begin = result_.text.size(), .format = format});
         for (void* child : std::span(element.children.data, element.children.length)) {
             visit(*static_cast<const GumboNode*>(child), depth + 1);
         }
         TextRange& range = result_.ranges[index];
         range.end = result_.text.size();
         range.begin = std::min(result_.text.find_first_not_of(" \n", range.begin), range.end);
-        if (format == TextFormat{} && link.empty()) {
+        if (format == TextFormat{}) {
             range.begin = range.end;
         }
         pendingBreaks_ = std::max(pendingBreaks_, breaksAround(tag));

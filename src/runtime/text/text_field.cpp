@@ -112,19 +112,6 @@ std::optional<Rect> TextField::characterBox(std::size_t offset) const {
     return Transform::of(textOrigin()).apply(layout().characterBox(characterStart(text(), offset)));
 }
 
-std::optional<std::string> TextField::linkAt(Point point) const {
-    if (content_.ranges.empty() || !area_.contains(point)) {
-        return std::nullopt;
-    }
-    const std::optional<std::size_t> offset = layout().offsetAt(point - textOrigin());
-    for (const TextRange& range : content_.ranges) {
-        if (offset && !range.link.empty() && range.begin <= *offset && *offset < range.end) {
-            return range.link;
-        }
-    }
-    return std::nullopt;
-}
-
 const TextLayout& TextField::layout() const {
     if (!layout_) {
         layout_ = std::make_unique<TextLayout>(

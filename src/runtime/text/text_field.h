@@ -54,8 +54,6 @@ public:
     int lineCount() const;
     /// The box of the character that starts at `offset`, in the field's coordinates; none past the end.
     std::optional<Rect> characterBox(std::size_t offset) const;
-    /// The address of the link at a point of the field's coordinates.
-    std::optional<std::string> linkAt(Point point) const;
     /// How many characters no installed font can show.
     int missingGlyphs() const;
 

@@ -35,7 +35,6 @@ struct TextRange {
     std::size_t begin = 0;
     std::size_t end = 0;
     TextFormat format;
-    std::string link;  ///< the address, where the stretch is a link
 
     friend bool operator==(const TextRange&, const TextRange&) = default;
 };

@@ -177,17 +177,6 @@ Rect TextLayout::characterBox(std::size_t offset) const {
     return fromLayout_.apply(toRect(box));
 }
 
-std::optional<std::size_t> TextLayout::offsetAt(Point point) const {
-    const Point inLayout = fromLayout_.inverted().apply(point);
-    int offset = 0;
-    int trailing = 0;
-    if (!pango_layout_xy_to_index(layout_.get(), toUnits(inLayout.x), toUnits(inLayout.y), &offset,
-                                  &trailing)) {
-        return std::nullopt;
-    }
-    return std::size_t(offset);
-}
-
 void TextLayout::draw(Image& image, const Transform& toImage, const std::optional<Outline>& outline) const {
     const CairoContext context = contextOver(image.view());
     cairo_t* cairo = context.get();

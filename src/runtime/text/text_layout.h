@@ -31,8 +31,6 @@ public:
     int lineCount() const;
     int missingGlyphs() const;
     Rect characterBox(std::size_t offset) const;
-    /// The character under a point, if there is one.
-    std::optional<std::size_t> offsetAt(Point point) const;
 
     /// Draws the lines that fall on `image`.
     void draw(Image& image, const Transform& toImage, const std::optional<Outline>& outline) const;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/sample/loopback_server.h"
+#include "support/real_http.h"
 #include "support/tls_server.h"
 
 namespace whisk {
@@ -30,21 +31,6 @@ ServerAnswer serve(const ServerRequest& request) {
         return {.body = request.parameters.at("a&b") + "|" + request.parameters.at("c")};
     }
     return {.body = request.target};
-}
-
-void pollUntilIdle(Http& http) {
-    while (http.busy()) {
-        http.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-HttpResponse fetch(Http& http, const std::string& url) {
-    std::optional<HttpResponse> answer;
-    http.get(url, [&](const HttpResponse& response) { answer = response; });
-    EXPECT_FALSE(answer) << "answered before the poll: " << url;
-    pollUntilIdle(http);
-    return answer.value();
 }
 
 class CurlHttpTest : public testing::Test {

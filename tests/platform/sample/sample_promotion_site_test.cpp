@@ -2,34 +2,21 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "nimbrel/answers/game_list.h"
 #include "nimbrel/answers/promotion.h"
-#include "platform/desktop/curl_http.h"
 #include "platform/image_coding.h"
 #include "support/fake_files.h"
+#include "support/real_http.h"
 
 namespace whisk {
 namespace {
 
 using testing::HasSubstr;
 
-std::string fetch(const std::string& url) {
-    CurlHttp http;
-    std::string body;
-    http.get(url, [&](const HttpResponse& response) { body = response.body; });
-    while (http.busy()) {
-        http.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return body;
-}
-
 TEST(SamplePromotionServer, EverythingThatItOffersIsMarkedAsASampleAndCanBeFetched) {
     const SamplePromotionServer server(testAssets());
     const auto ask = [&](const char* route) {
-        return LooseJson::parse(fetch(server.url() + "index.php?r=" + route));
+        return LooseJson::parse(fetch(server.url() + "index.php?r=" + route).body);
     };
     const auto list = GameList::read(ask("getAuth/index&key=any")["moreapps"]);
 
@@ -37,11 +24,11 @@ TEST(SamplePromotionServer, EverythingThatItOffersIsMarkedAsASampleAndCanBeFetch
     for (const auto& game : list.games) {
         SCOPED_TRACE(game.title);
         EXPECT_THAT(game.title, HasSubstr("sample"));
-        EXPECT_THAT(fetch(game.marketUrl), HasSubstr(game.title));
-        EXPECT_TRUE(decodeImage(fetch(game.iconUrl)));
+        EXPECT_THAT(fetch(game.marketUrl).body, HasSubstr(game.title));
+        EXPECT_TRUE(decodeImage(fetch(game.iconUrl).body));
         const auto promotion = Promotion::read(ask("sendData/interstitialImpression")["interstitials"], 133);
         ASSERT_TRUE(promotion);
-        EXPECT_TRUE(decodeImage(fetch(promotion->creativePicture)));
+        EXPECT_TRUE(decodeImage(fetch(promotion->creativePicture).body));
     }
 }
 

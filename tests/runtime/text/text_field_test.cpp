@@ -115,13 +115,6 @@ TEST_F(TextFieldTest, ALongTextShowsTheSamePixelsHoweverItWasScrolledThere) {
     EXPECT_GT(drawnIn(0xffff0000).height, 700);
 }
 
-TEST_F(TextFieldTest, FindsTheLinkUnderAPoint) {
-    field.setHtmlText("see <a href='https://example.org/?a=1&amp;b=2'>this</a> page");
-    EXPECT_EQ(field.linkAt(field.characterBox(5)->centre()), "https://example.org/?a=1&b=2");
-    EXPECT_FALSE(field.linkAt(field.characterBox(1)->centre()));
-    EXPECT_FALSE(field.linkAt({490, 240}));
-}
-
 TEST(Html, LeavesTheWordsAndTheirBreaks) {
     const std::pair<std::string, std::string> cases[] = {
         {"<head><title>t</title><style>a{}</style></head><body> a  &amp;\tb<script>x</script> ", "a & b"},
