@@ -1,6 +1,6 @@
 // Plays all seven recipes with every frame drawn, and reports frame times and memory.
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -51,6 +51,14 @@ public:
         }
     }
 
+    /// Until the last screen's pictures are gone and the next one's are made.
+    void settle() {
+        game_.advance(5000);
+        while (game_.stage().library().pictures().preparing()) {
+            std::this_thread::sleep_for(Duration(FrameDriver::frameLength));
+        }
+    }
+
     void stopRecording() { recording_ = false; }
     std::vector<Frame>& frames() { return frames_; }
     Milliseconds played() const { return game_.now(); }
@@ -83,7 +91,7 @@ private:
         }
         // The virtual clock skips the rest of the frame, in which the workers of a real game would go on.
         const Milliseconds rest = game_.now() - std::exchange(lastFrame_, game_.now()) - took;
-        if (game_.stage().library().pictures().preparing()) {
+        if (recording_ && game_.stage().library().pictures().preparing()) {
             std::this_thread::sleep_for(Duration(rest));
         }
     }
@@ -126,10 +134,12 @@ void memoryOverFiveRounds(benchmark::State& state) {
     std::vector<double> resident;
     for ([[maybe_unused]] auto turn : state) {
         playthrough.playAllRecipes();
+        playthrough.settle();
         resident.push_back(megabytes("VmRSS"));
     }
     state.counters["peak MB"] = megabytes("VmHWM");
     state.counters["growth 2-5 MB"] = resident.back() - resident.at(1);
+    state.SetLabel(fmt::format("{:.1f}", fmt::join(resident, " ")));
 }
 
 // Memory first: the peak is the whole process's.

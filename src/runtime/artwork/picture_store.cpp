@@ -100,9 +100,13 @@ void PictureStore::endFrame(const PixelRect& window) {
     if (std::exchange(grown_, false)) {
         trimTo(budgetInWindows * sizeof(std::uint32_t) * window.width * window.height);
     }
-    if (++frame_ % keptIdleFor == 0) {
-        dropIdle();
+    if (std::exchange(window_, window) != window) {
+        // Or dragging the window's edge would pile up every size that it went through.
+        dropIdle(0);
+    } else if (frame_ % keptIdleFor == 0) {
+        dropIdle(keptIdleFor);
     }
+    ++frame_;
 }
 
 void PictureStore::dropUnpacked() {
@@ -111,14 +115,14 @@ void PictureStore::dropUnpacked() {
     }
 }
 
-void PictureStore::dropIdle() {
+void PictureStore::dropIdle(std::uint64_t frames) {
     std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
     for (const auto& entry : drawings_) {
         std::erase_if(entry.second.lock()->sizes_,
-                      [this](const auto& size) { return size.lastWanted + keptIdleFor < frame_; });
+                      [&](const auto& size) { return size.lastWanted + frames < frame_; });
     }
     for (Drawing::Size* size : unpackedSizes()) {
-        if (size->lastDrawn + keptIdleFor < frame_) {
+        if (size->lastDrawn + frames < frame_) {
             size->unpacked.reset();
         }
     }

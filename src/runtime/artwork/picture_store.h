@@ -68,12 +68,13 @@ public:
 private:
     Drawing::Size& sizeOf(Drawing& drawing, Point scale);
     std::vector<Drawing::Size*> unpackedSizes() const;
-    void dropIdle();
+    void dropIdle(std::uint64_t frames);
     void trimTo(std::size_t budget);
 
     Sheets sheets_;
     std::map<std::pair<std::string, Parameters>, std::weak_ptr<Drawing>> drawings_;
     std::uint64_t frame_ = 0;
+    PixelRect window_;
     bool grown_ = false;  ///< since the budget was last checked
     std::unique_ptr<RasterWorkers> workers_;
 };
