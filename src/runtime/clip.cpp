@@ -132,10 +132,10 @@ void Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::
         Slot& slot = slots[i];
         const Placement& placement = placements[i];
         if (slot.node) {
-            arrange(*slot.node, placement.children, slot.children);
+            arrange(*slot.node, placement.children(), slot.children);
         } else if (placement.frames.contains(frame_)) {
             slot.node = makeNode(placement);
-            arrange(*slot.node, placement.children, slot.children);
+            arrange(*slot.node, placement.children(), slot.children);
             parent.addChildAt(slot.node, indexAbove(below, parent));
             if (placement.masksParent) {
                 parent.setMask(slot.node.get());
@@ -176,7 +176,7 @@ void Clip::visitUnderstudies(const Node& parent, const std::vector<Placement>& p
         if (slot.node || !placement.frames.meets(frame_, frame_ + framesForeseen)) {
             slot.understudy.reset();
             if (slot.node) {
-                visitUnderstudies(*slot.node, placement.children, slot.children, deadline, visit);
+                visitUnderstudies(*slot.node, placement.children(), slot.children, deadline, visit);
             }
             continue;
         }
@@ -192,7 +192,7 @@ void Clip::visitUnderstudies(const Node& parent, const std::vector<Placement>& p
 
 std::shared_ptr<Node> Clip::makeUnderstudy(const Placement& placement) {
     std::shared_ptr<Node> node = makeNode(placement);
-    for (const Placement& child : placement.children) {
+    for (const Placement& child : placement.children()) {
         node->addChild(makeUnderstudy(child));
     }
     return node;

@@ -1,5 +1,7 @@
 #include "runtime/library.h"
 
+#include <utility>
+
 #include "runtime/artwork/clip_reader.h"
 
 namespace whisk {
@@ -44,8 +46,7 @@ std::shared_ptr<Clip> Library::makeBare(std::string_view symbol, const Parameter
 }
 
 std::shared_ptr<void> Library::withoutBindings() {
-    bare_ = true;
-    return {&bare_, [](bool* bare) { *bare = false; }};
+    return {&bare_, [before = std::exchange(bare_, true)](bool* bare) { *bare = before; }};
 }
 
 Clip& Library::addClip(Node& parent, std::string_view symbol, const Parameters& parameters) {

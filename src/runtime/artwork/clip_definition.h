@@ -78,7 +78,9 @@ struct Placement {
     Keyframes keyframes;
     bool masksParent = false;
     std::function<std::shared_ptr<Node>()> make;
-    std::vector<Placement> children;  ///< on the same timeline
+    /// Gives what stands inside it, on the same timeline. That is read at the first call, which spreads the
+    /// reading of a long clip over its playing.
+    std::function<const std::vector<Placement>&()> children;
 };
 
 struct ClipDefinition {

@@ -112,27 +112,43 @@ std::shared_ptr<const ClipDefinition> ClipReader::read(std::string symbol, const
     definition->symbol = std::move(symbol);
     clip.blame([&] { readTimeline(Attributes(environment->values), *definition); });
 
-    Placement contents{.make = makeGroup};
-    for (const Expanded& child : expander_.childrenOf(clip, environment)) {
-        addChild(child, contents);
-    }
+    std::vector<Expanded> elements = expander_.childrenOf(clip, environment);
     // The clip's own keys and mask act on a group inside it, which leaves the clip itself to its parent.
-    if (!contents.keyframes.empty() || std::ranges::any_of(contents.children, &Placement::masksParent)) {
-        definition->placements.push_back(std::move(contents));
+    if (std::ranges::any_of(elements, movesOrMasksParent)) {
+        adopt(std::move(elements), definition->placements.emplace_back(Placement{.make = makeGroup}));
     } else {
-        definition->placements = std::move(contents.children);
+        definition->placements = readPlacements(elements);
     }
     return definition;
 }
 
-void ClipReader::addChild(const Expanded& element, Placement& parent) const {
-    element.source->blame([&] {
+void ClipReader::adopt(std::vector<Expanded> elements, Placement& parent) const {
+    std::vector<Expanded> unread;
+    for (Expanded& element : elements) {
         if (element.source->tag == "key") {
-            readKey(Attributes(element.attributes), parent.keyframes);
+            element.source->blame(
+                [&] { readKey(Attributes(std::move(element.attributes)), parent.keyframes); });
         } else {
-            parent.children.push_back(readPlacement(element));
+            unread.push_back(std::move(element));
         }
-    });
+    }
+    parent.children = [reader = *this, unread = std::move(unread),
+                       placements = std::vector<Placement>()]() mutable -> const std::vector<Placement>& {
+        if (!unread.empty()) {
+            placements = reader.readPlacements(unread);
+            unread = std::vector<Expanded>();
+        }
+        return placements;
+    };
+}
+
+std::vector<Placement> ClipReader::readPlacements(const std::vector<Expanded>& elements) const {
+    std::vector<Placement> placements;
+    placements.reserve(elements.size());
+    for (const Expanded& element : elements) {
+        placements.push_back(element.source->blame([&] { return readPlacement(element); }));
+    }
+    return placements;
 }
 
 Placement ClipReader::readPlacement(const Expanded& element) const {
@@ -146,17 +162,17 @@ Placement ClipReader::readPlacement(const Expanded& element) const {
     }
     if (tag == "clip") {
         placement.make = readInnerClip(element, attributes);
+        adopt({}, placement);
         return placement;
     }
 
     std::vector<Expanded> content;
+    std::vector<Expanded> own;
     for (Expanded& child : expander_.childrenOf(*element.source, element.environment)) {
-        if (tag == "place" && !movesOrMasksParent(child)) {
-            content.push_back(std::move(child));
-        } else {
-            addChild(child, placement);
-        }
+        const bool isContent = tag == "place" && !movesOrMasksParent(child);
+        (isContent ? content : own).push_back(std::move(child));
     }
+    adopt(std::move(own), placement);
     if (tag == "group" || tag == "mask" || tag == "hit") {
         placement.make = makeGroup;
     } else if (tag == "picture") {

@@ -20,7 +20,8 @@ public:
 private:
     using Maker = std::function<std::shared_ptr<Node>()>;
 
-    void addChild(const Expanded& element, Placement& parent) const;
+    void adopt(std::vector<Expanded> elements, Placement& parent) const;
+    std::vector<Placement> readPlacements(const std::vector<Expanded>& elements) const;
     Placement readPlacement(const Expanded& element) const;
     Maker readPicture(Attributes& attributes) const;
     Maker readPlace(const Expanded& element, Attributes& attributes, std::vector<Expanded> content) const;
