@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/screen_map.h"
 #include "runtime/artwork/raster.h"
 #include "runtime/library.h"
@@ -25,6 +27,21 @@ Rect inkOf(const Raster& raster) {
     return ink;
 }
 
+/// Files are read as frames come, so the clips inside a clip have to be taken through theirs too.
+void playInnerClips(const Node& node, std::set<std::shared_ptr<Node>>& played) {
+    for (const auto& child : node.children()) {
+        auto* clip = dynamic_cast<Clip*>(child.get());
+        if (clip == nullptr) {
+            playInnerClips(*child, played);
+        } else if (played.insert(child).second) {
+            for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+                clip->gotoAndStop(frame);
+                playInnerClips(*clip, played);
+            }
+        }
+    }
+}
+
 TEST(AllArtwork, EveryClipLoadsOnEveryFrameAndDraws) {
     TestStage test;
     Library& library = test.stage().library();
@@ -34,8 +51,10 @@ TEST(AllArtwork, EveryClipLoadsOnEveryFrameAndDraws) {
             Clip& clip = library.addClip(test.stage(), name);
             clip.setPosition(stageRect.centre() * 0.5);
             clip.setScale(0.5);
+            std::set<std::shared_ptr<Node>> played;
             for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
                 clip.gotoAndStop(frame);
+                playInnerClips(clip, played);
                 if (frame == 1 || frame == clip.totalFrames() / 2) {
                     test.stage().snapshot(160, 96);
                 }
