@@ -28,6 +28,21 @@ TEST(ImageCoding, RefusesWhatIsNoPngOrJpeg) {
     }
 }
 
+TEST(ImageCoding, RefusesAPngCutShort) {
+    const std::string png = encodePng(Image::filled(8, 8, 0xff123456));
+    const std::size_t lastChunk = png.size() - 12;
+    EXPECT_TRUE(decodeImage(png));
+    EXPECT_FALSE(decodeImage(png.substr(0, lastChunk)));
+    EXPECT_FALSE(decodeImage(png.substr(0, lastChunk + 11)));
+    // The decoder would read this one's last chunk, whose check is wrong, again and again for ever.
+    const std::string paletteWithoutPixels{
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08\x04\x03\0\0\0\x36\x21\xa3\xb8"
+        "\0\0\0\x18PLTE\0\0\0\xff\xc0\xcb\xff\xc0\xcb\xff\xc0\xcb\xff\xc0\xcb\xff\xc0\xcb"
+        "\xff\xc0\xcb\xff\xc0\xcb\x66\xb7\x73\x41\0\0\0\x07tRNS\0\xdb\xb7\x92\x6e\x49\x25\x60",
+        85};
+    EXPECT_FALSE(decodeImage(paletteWithoutPixels));
+}
+
 TEST(ImageCoding, RefusesASmallFileThatClaimsTooManyPixels) {
     // A JPEG decoder makes up the rows that a file lacks, so only the limit can refuse this one.
     std::string jpeg = encodeJpeg(Image::filled(8, 8, 0xff123456));

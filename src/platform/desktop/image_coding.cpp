@@ -47,6 +47,26 @@ Size jpegSize(std::string_view bytes) {
     return {};
 }
 
+/// Whether every chunk lies whole within the bytes and the last is the end chunk. The decoder's reader
+/// ignores the end of its stream and hands back the same bytes again, so on a file cut short after an
+/// ancillary chunk it would read that chunk over and over for ever.
+bool wholePngChunks(std::string_view bytes) {
+    constexpr std::uint64_t longestChunk = 0x7fffffff;
+    constexpr std::size_t lengthTypeAndCheck = 12;
+    std::size_t at = 8;  // past the signature
+    while (at + lengthTypeAndCheck <= bytes.size()) {
+        const std::uint64_t length = bigEndian(bytes, at, 4);
+        if (length > longestChunk || length > bytes.size() - at - lengthTypeAndCheck) {
+            return false;
+        }
+        if (bytes.substr(at + 4, 4) == "IEND") {
+            return true;
+        }
+        at += lengthTypeAndCheck + length;
+    }
+    return false;
+}
+
 /// What the file's header claims; 0 by 0 for another format.
 Size claimedSize(std::string_view bytes) {
     if (bytes.starts_with(pngStart)) {
@@ -109,11 +129,12 @@ std::string encode(const Image& image, Save save) {
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    if (!withinLimits(claimedSize(bytes)) || bytes.size() > INT_MAX) {
+    const bool png = bytes.starts_with(pngStart);
+    if (!withinLimits(claimedSize(bytes)) || bytes.size() > INT_MAX || (png && !wholePngChunks(bytes))) {
         return std::nullopt;
     }
     const SdlPtr<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
-    const auto load = bytes.starts_with(pngStart) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    const auto load = png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     const SdlPtr<SDL_Surface> decoded(load(stream.get()));
     if (!decoded) {
         return std::nullopt;
