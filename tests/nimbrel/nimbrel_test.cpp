@@ -151,6 +151,51 @@ TEST_F(Client, WithEveryRightRefusedNoIdentifierIsSentAndNothingIsWritten) {
     EXPECT_THAT(fake().files.everythingIn(Folder::storage), testing::Each(HasSubstr("localization")));
 }
 
+TEST(ClientRights, EachRefusedRightKeepsBackWhatItGoverns) {
+    struct Case {
+        Right refused;
+        std::vector<std::string> neverSent;
+        std::vector<std::string> neverWritten;
+    };
+    const Case cases[] = {
+        {Right::storage, {"install=true"}, {"interstitialAds", "moreApps", "NimBrel_data"}},
+        {Right::createPersonalisedAds, {}, {"installed"}},
+        {Right::selectPersonalisedAds, {"installed_games=0"}, {}},
+        {Right::measureAdPerformance, {"udid=", "device_id=", "tracked-device"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.refused));
+        PromotionRig rig;
+        FakeHttp& http = rig.fake().http;
+        http.answer("getAuth", answers::authorisation().dump());
+        rig.servePictures();
+        rig.consent.rights.erase(c.refused);
+        rig.client().scanInstalledGames("com.example.other", "other-games-key");
+        rig.start();
+        rig.client().show(rig.stage(), slot);
+        rig.advance(200);
+        rig.tap(rig.stage().child("banner.carousel.icoCont"));
+        rig.client().showMoreGamesApp();
+        rig.client().hide();
+        rig.client().showInterstitialAds();
+        rig.advance(4000);
+
+        ASSERT_THAT(http.urls("sendData"), SizeIs(4));
+        for (const auto& request : http.requests()) {
+            for (const auto& text : c.neverSent) {
+                EXPECT_THAT(request.url + request.form.value_or(""), testing::Not(HasSubstr(text)));
+            }
+        }
+        for (const Folder folder : {Folder::documents, Folder::user, Folder::storage}) {
+            for (const auto& file : rig.fake().files.everythingIn(folder)) {
+                for (const auto& text : c.neverWritten) {
+                    EXPECT_THAT(file, testing::Not(HasSubstr(text)));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Client, TheLogShowsOnlyTheEndsOfKeysAndIdentifiers) {
     const auto gameKey = device().settings.gameKey;
     http.answer("campaign/view", "no such key: " + gameKey);
