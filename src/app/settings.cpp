@@ -54,14 +54,18 @@ CLI::Validator digits(std::size_t count, std::string_view alphabet, std::string_
     return {check, ""};
 }
 
-void addAdUnits(CLI::App& app, std::string_view prefix, AdUnits& units) {
-    const auto add = [&](std::string_view slot, std::string& unit) {
-        app.add_option(fmt::format("--{}-{}-unit", prefix, slot), unit)->type_name("ID")->group("Ad units");
+/// `devices` says in words whose units these are, as "Android" or "iOS test devices".
+void addAdUnits(CLI::App& app, std::string_view prefix, std::string_view devices, AdUnits& units) {
+    const auto add = [&](std::string_view slot, std::string_view ad, std::string& unit) {
+        app.add_option(fmt::format("--{}-{}-unit", prefix, slot), unit,
+                       fmt::format("The ad network's unit for the {} on {}", ad, devices))
+            ->type_name("ID")
+            ->group("Ad units");
     };
-    add("banner", units.banner);
-    add("interstitial", units.interstitial);
-    add("reward", units.reward);
-    add("reward-interstitial", units.rewardInterstitial);
+    add("banner", "banner", units.banner);
+    add("interstitial", "full-screen ad", units.interstitial);
+    add("reward", "rewarded video", units.reward);
+    add("reward-interstitial", "rewarded full-screen ad", units.rewardInterstitial);
 }
 
 void addServices(CLI::App& app, ServiceSettings& services) {
@@ -75,10 +79,10 @@ void addServices(CLI::App& app, ServiceSettings& services) {
         ->type_name("KEY")
         ->check(digits(8, "0123456789", "decimal"));
     app.add_option("--test-devices", services.testDevices, "Devices that only get test ads")->type_name("ID");
-    addAdUnits(app, "android", services.androidUnits);
-    addAdUnits(app, "ios", services.iosUnits);
-    addAdUnits(app, "android-test", services.androidTestUnits);
-    addAdUnits(app, "ios-test", services.iosTestUnits);
+    addAdUnits(app, "android", "Android", services.androidUnits);
+    addAdUnits(app, "ios", "iOS", services.iosUnits);
+    addAdUnits(app, "android-test", "Android test devices", services.androidTestUnits);
+    addAdUnits(app, "ios-test", "iOS test devices", services.iosTestUnits);
 }
 
 /// CLI11's message speaks of INI; only its last word is of use, and to a section's name it adds ".++".
