@@ -1,4 +1,5 @@
-// The kitchen mechanism and the step clips, on the cheesecake's kitchen.
+// The kitchen mechanism and the step clips: on all three kitchens where they begin alike, else on the
+// cheesecake's.
 #include "screens/kitchen/kitchen_screen.h"
 
 #include <gmock/gmock.h>
@@ -19,37 +20,6 @@ class KitchenTest : public KitchenFixture {
 protected:
     KitchenTest() : KitchenFixture(Label::Lev5) {}
 };
-
-TEST_F(KitchenTest, OnlyTheArmedItemIsPickedAndOnlyItsTargetTakesIt) {
-    playToHint(2);
-    game.tap(part("gy2"));
-    game.tap(part("bww"));
-    EXPECT_EQ(carried(), 1);
-    EXPECT_THAT(heard(), IsEmpty());
-
-    game.tap(part("gy1"));
-    EXPECT_THAT(heard(), ElementsAre("click"));
-    EXPECT_FALSE(part("gy1").visible());
-    game.drag(TestStage::centreOf(part("bww")), midAir);
-    game.advance(3000);
-    EXPECT_EQ(carried(), 2);
-    EXPECT_EQ(hint(), 36);
-    EXPECT_EQ(view().child("dragMc").position(), midAir);
-    EXPECT_EQ(game.stage().pointer().cursor(), Cursor::hidden);
-    EXPECT_EQ(part("bww").currentFrame(), 1);
-    EXPECT_THAT(heard(), IsEmpty());
-
-    // It drops on contact, without a release.
-    game.press(midAir);
-    game.glide(TestStage::centreOf(part("gy2")));
-    EXPECT_EQ(carried(), 1);
-    EXPECT_EQ(hint(), 1);
-    EXPECT_EQ(view().child("dragMc").x(), 1600);
-    EXPECT_NE(game.stage().pointer().cursor(), Cursor::hidden);
-    game.release();
-    timeUntil([&] { return hint() == 3; });
-    EXPECT_THAT(heard(), ElementsAre("click", "scissors"));
-}
 
 TEST_F(KitchenTest, AStageEndsWithTheBubbleAndTheNextFollowsInTime) {
     playToHint(37);
@@ -111,22 +81,80 @@ TEST_F(KitchenTest, CooksInSilenceAndIsLeftOnlyByAPressOnTheDoneButton) {
     EXPECT_EQ(root.currentLabel(), Label::deco3);
 }
 
-TEST_F(KitchenTest, ASecondVisitStartsClean) {
-    playToHint(38);
-    enter();
-    EXPECT_EQ(view().clip("cookMc3").currentLabel(), "end");
-    EXPECT_FALSE(view().child("Dbubble").visible());
-    EXPECT_FALSE(view().child("done_bt1").visible());
-    EXPECT_EQ(game.stage().pointer().dragged(), nullptr);
-    EXPECT_NE(game.stage().pointer().cursor(), Cursor::hidden);
+/// The first carry of each kitchen: a cutter goes onto a pack, whose cut brings the next offer.
+struct FirstCut {
+    Label kitchen;
+    std::string cutter;
+    std::string pack;          ///< not armed while the cutter is offered
+    std::string elsewhere;     ///< the target of another row
+    std::string cutterGoesTo;  ///< the pack itself, or the drop area beside it
+    int carriedHint;
+};
 
-    timeUntil([&] { return hint() != 1; });
-    EXPECT_EQ(hint(), 2);
-    game.tap(part("gy1"));
-    game.tap(part("gy2"));
-    timeUntil([&] { return hint() == 3; });
-    EXPECT_THAT(heard(), ElementsAre("panel", "click", "click", "scissors"));
+class EveryKitchen : public KitchenFixture, public testing::WithParamInterface<FirstCut> {
+protected:
+    EveryKitchen() : KitchenFixture(GetParam().kitchen) {}
+
+    /// On the current stage, or else on the screen.
+    Node& thing(const std::string& name) {
+        Node* onStage = view().clip(recipe.kitchenClip).find(name);
+        return onStage != nullptr ? *onStage : view().child(name);
+    }
+};
+
+TEST_P(EveryKitchen, TakesOnlyWhatIsOfferedOnlyWhereItGoesAndStartsCleanOnASecondVisit) {
+    const FirstCut& cut = GetParam();
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        playToHint(2);
+        EXPECT_EQ(stage(), 1);
+        game.tap(part(cut.pack));
+        game.tap(part(cut.elsewhere));
+        EXPECT_EQ(carried(), 1);
+        EXPECT_THAT(heard(), IsEmpty());
+
+        game.tap(part(cut.cutter));
+        EXPECT_THAT(heard(), ElementsAre("click")) << "one touch, one pick";
+        EXPECT_FALSE(part(cut.cutter).visible());
+        // Pressed on the target of another row and let go in mid-air, it stays in the hand.
+        game.drag(TestStage::centreOf(part(cut.elsewhere)), midAir);
+        game.advance(3000);
+        EXPECT_EQ(carried(), 2);
+        EXPECT_EQ(hint(), cut.carriedHint);
+        EXPECT_EQ(view().child("dragMc").position(), midAir);
+        EXPECT_EQ(game.stage().pointer().cursor(), Cursor::hidden);
+        EXPECT_EQ(part(cut.pack).currentFrame(), 1);
+        EXPECT_THAT(heard(), IsEmpty());
+
+        // It drops on contact, without a release.
+        game.press(midAir);
+        game.glide(TestStage::centreOf(thing(cut.cutterGoesTo)));
+        EXPECT_EQ(carried(), 1);
+        EXPECT_EQ(hint(), 1);
+        EXPECT_EQ(view().child("dragMc").x(), 1600);
+        EXPECT_NE(game.stage().pointer().cursor(), Cursor::hidden);
+        game.release();
+        timeUntil([&] { return hint() == 3; });
+        EXPECT_THAT(heard(), ElementsAre("click", "scissors"));
+
+        // The kitchen is left with the opened pack in the hand, and entered again.
+        game.tap(part(cut.pack));
+        ASSERT_EQ(carried(), 3);
+        enter();
+        EXPECT_EQ(view().clip(recipe.kitchenClip).currentLabel(), "end");
+        EXPECT_FALSE(view().child("Dbubble").visible());
+        EXPECT_FALSE(view().child("done_bt1").visible());
+        EXPECT_EQ(carried(), 1);
+        EXPECT_EQ(game.stage().pointer().dragged(), nullptr);
+        EXPECT_NE(game.stage().pointer().cursor(), Cursor::hidden);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryKitchen,
+                         testing::Values(FirstCut{Label::Lev5, "gy1", "gy2", "bww", "gy2", 36},
+                                         FirstCut{Label::Lev4, "gt1", "gt2", "bww", "gt2", 25},
+                                         FirstCut{Label::Lev3, "ng1", "ng2", "bw1", "arrow.hit1", 4}),
+                         [](const auto& test) { return std::string(nameOf(test.param.kitchen)); });
 
 }  // namespace
 }  // namespace whisk
