@@ -22,8 +22,6 @@ namespace {
 
 /// What a popup takes from the interpreter's allowance, so that a cycle of gotos ends after some twenty.
 constexpr int popupCost = 500;
-/// Popups are laid out for screens down to 4:3. On a narrower one their buttons would lie beyond its sides.
-constexpr double narrowestAspect = 4.0 / 3;
 
 void logScriptError(std::string_view message) {
     log::debug("\t!!!\t[CtrlEU]:{}", message);
@@ -98,18 +96,46 @@ void CtrlEU::applyHeader(std::string_view header, std::string_view rest) {
     }
 }
 
-/// The stage is stretched over the screen; this undoes the distortion for the popup.
-void CtrlEU::screenSizeStretch() {
+std::optional<double> CtrlEU::screenAspect() const {
     const SystemInfo screen = device_.system.info();
     if (stage() == nullptr || screen.screenWidth <= 0 || screen.screenHeight <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(screen.screenWidth) / screen.screenHeight;
+}
+
+/// Popups are laid out for the design stage, whose width they fill. A narrower screen would cut off their
+/// sides, so there they shrink until they are as wide, for the screen, as on the design stage.
+double CtrlEU::shrinkFor(double aspect) const {
+    return std::min(1.0, aspect / aspectStageWH_);
+}
+
+/// The stage is stretched over the screen; this undoes the distortion for the popup.
+void CtrlEU::screenSizeStretch() {
+    if (const auto aspect = screenAspect()) {
+        const double shrink = shrinkFor(*aspect);
+        fit({.aspect = *aspect, .shrink = shrink},
+            script::scaleOf(curPopUp_->scale().y * owner_.popupScale() * shrink), curPopUp_->x());
+    }
+}
+
+/// A window may change its shape after the parse; the popup then stands as the parse would have fitted it.
+void CtrlEU::followScreenShape() {
+    const auto aspect = screenAspect();
+    if (!aspect || !fitted_ || *aspect == fitted_->aspect || fitted_->shrink == 0) {
         return;
     }
-    const double aspect = static_cast<double>(screen.screenWidth) / screen.screenHeight;
-    const double shrink = std::min(1.0, aspect / narrowestAspect);
-    const double vertical = script::scaleOf(curPopUp_->scale().y * owner_.popupScale() * shrink);
-    const double horizontal = script::scaleOf(vertical * aspectStageWH_ / aspect);
+    const ScreenFit now{.aspect = *aspect, .shrink = shrinkFor(*aspect)};
+    const Point scale = curPopUp_->scale();
+    const double designX = scale.x == 0 ? curPopUp_->x() : curPopUp_->x() / scale.x;
+    fit(now, script::scaleOf(scale.y / fitted_->shrink * now.shrink), designX);
+}
+
+void CtrlEU::fit(ScreenFit screen, double vertical, double designX) {
+    const double horizontal = script::scaleOf(vertical * aspectStageWH_ / screen.aspect);
     curPopUp_->setScale({horizontal, vertical});
-    curPopUp_->setX(curPopUp_->x() * horizontal);
+    curPopUp_->setX(designX * horizontal);
+    fitted_ = screen;
 }
 
 void CtrlEU::react(std::string list) {
@@ -149,6 +175,7 @@ void CtrlEU::makePopup(std::string_view popupName) {
     addChildAt(shade_, 0);
     initEnterFrame();
     removeCurPopup();
+    followScreenShape();
 
     const script::Interpreter::Guard guard(interpreter_, popupCost);
     const int removals = removals_;
@@ -204,6 +231,7 @@ void CtrlEU::initEnterFrame() {
 }
 
 void CtrlEU::ef() {
+    followScreenShape();
     const int removals = removals_;
     const auto shown = elements_;
     for (const auto& [name, ticking] : shown) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "privacy/consent_variables.h"
@@ -74,7 +75,18 @@ public:
 private:
     void scaleConsentButton(double scale) override;
     void applyHeader(std::string_view header, std::string_view rest);
+    /// The screen's width over height, and what that takes off the popup's size.
+    struct ScreenFit {
+        double aspect;
+        double shrink;
+    };
+
+    std::optional<double> screenAspect() const;
+    double shrinkFor(double aspect) const;
     void screenSizeStretch();
+    void followScreenShape();
+    /// `vertical` is the new scale; `designX` the container's x before any fit.
+    void fit(ScreenFit screen, double vertical, double designX);
     void makePopup(std::string_view popupName);
     std::string findBody(std::string_view popupName) const;
     void makeElement(const script::Entry& declaration);
@@ -96,6 +108,7 @@ private:
     std::shared_ptr<Node> shade_;
     std::shared_ptr<NimPopup> curPopUp_ = std::make_shared<NimPopup>();
     double aspectStageWH_ = 1;
+    std::optional<ScreenFit> fitted_;  ///< at the last fit
 
     bool parsed_ = false;
     std::vector<script::Entry> popups_;

@@ -124,6 +124,42 @@ TEST(Script, ThePopupKeepsItsProportionsOnAWideScreen) {
     EXPECT_EQ(test.value("this.scaleY"), "1.19");
 }
 
+TEST(Script, ThePopupKeepsItsProportionsWhenTheWindowChangesShape) {
+    struct Shape {
+        int width;
+        int height;
+        double scaleX;
+        double scaleY;
+    };
+    // What a start on each shape gives. A screen narrower than 5:3 shrinks the popup, which would lose its
+    // sides otherwise.
+    constexpr Shape shapes[] = {{2400, 1080, 0.8925, 1.19},
+                                {768, 1280, 1.19, 0.4284},
+                                {2048, 1536, 1.19, 0.952},
+                                {1280, 768, 1.19, 1.19},
+                                {2400, 1080, 0.8925, 1.19}};
+    const auto expectFitted = [](const Shape& shape) {
+        EXPECT_NEAR(std::stod(TestGate::value("this.scaleX")), shape.scaleX, 1e-9);
+        EXPECT_NEAR(std::stod(TestGate::value("this.scaleY")), shape.scaleY, 1e-9);
+        EXPECT_NEAR(std::stod(TestGate::value("this.x")), 100 * shape.scaleX, 1e-9);
+    };
+    TestGate test;
+    test.start(
+        "curPopUp.x:'100' popup_group:{ popup_a:{ ctrl_stay:{ onEf:';' } } "
+        "popup_parents_flag:{ ctrl_stay:{ onEf:';' } } }");
+    for (const Shape& shape : std::span(shapes).first(4)) {
+        SCOPED_TRACE(shape.width);
+        test.resize(shape.width, shape.height);
+        test.advanceTicks(1);
+        expectFitted(shape);
+    }
+    // With no popup up, the next one is fitted as it is shown.
+    TestGate::run("goto=game;");
+    test.resize(shapes[4].width, shapes[4].height);
+    PrivacyPolicy::INS().btnMainConsent()->dispatchEvent(events::press);
+    expectFitted(shapes[4]);
+}
+
 TEST(Script, AFailedTickListEndsOnlyItselfAndAGotoEndsThePassForTheOldPopup) {
     TestGate test;
     test.start(
