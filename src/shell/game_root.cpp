@@ -10,6 +10,7 @@
 #include "platform/reachability.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
+#include "services/leave_ui.h"
 #include "services/localization/string_tables.h"
 #include "services/nnetwork/nnetwork.h"
 #include "services/sound/sound_play_control.h"
@@ -103,14 +104,18 @@ void GameRoot::preloadAfter(Label label) {
     });
 }
 
+bool GameRoot::silenced() const {
+    return services_->leaveui && services_->leaveui->resumeOn();
+}
+
 void GameRoot::playSound(Sound sound) {
-    if (!sndVar) {
+    if (!sndVar && !silenced()) {
         SoundPlayControl::instance().playSound(sound);
     }
 }
 
 void GameRoot::commonSnd(Sound sound) {
-    if (!sndVar) {
+    if (!sndVar && !silenced()) {
         stopCommon();
         const bool mixer = sound == Sound::Mixer || sound == Sound::mixer1;
         SoundPlayControl::instance().playSound(sound, mixer ? mixerLoops : 0);
@@ -137,7 +142,7 @@ void GameRoot::activateSound(bool on) {
 
 void GameRoot::changeMusic(const MusicCue& cue) {
     stopMusic();
-    if (!muteVar) {
+    if (!muteVar && !silenced()) {
         SoundPlayControl::instance().playMusic(cue.music, cue.loops, 0, cue.volume);
     }
 }

@@ -58,7 +58,8 @@ public:
     Node& moreBtn() { return view_.child("moreBtn"); }
     Node& homebt() { return view_.child("homebt"); }
 
-    // Sound. Effects play only while their toggle is on, and so does music.
+    // Sound. Effects play only while their toggle is on, and so does music; neither while the resume panel
+    // is up, since the game goes on beneath it.
 
     void playSound(Sound sound) override;
     void clickSound() { playSound(Sound::click); }
@@ -99,6 +100,7 @@ public:
     Store& sharedobj;
 
 private:
+    bool silenced() const;
     void enter(Label label);
     /// Has the pictures of the screens that are likely to come next made in the background.
     void preloadAfter(Label label);

@@ -24,6 +24,23 @@ TEST_F(OverlaysTest, TheResumePanelHoldsBackTheTitleAndSilencesIt) {
     EXPECT_EQ(fake().audio.music(), "bgSound");
 }
 
+TEST_F(OverlaysTest, TheGameGoesOnBeneathTheResumePanelWithoutASound) {
+    ASSERT_TRUE(reach(Label::playpage));
+    visit(Label::purch5);
+    deactivate();
+    fake().audio.effectPlays.clear();
+    advance(20'000);
+    root().activateSound(true);
+    EXPECT_TRUE(fake().audio.effectPlays.empty());
+    EXPECT_TRUE(fake().audio.silent());
+
+    activate();
+    tap({640, 340});
+    root().clickSound();
+    EXPECT_EQ(fake().audio.music(), "bgSound");
+    EXPECT_TRUE(fake().audio.sounding(Sound::click));
+}
+
 TEST_F(OverlaysTest, TheRateUsButtonComesWithTheThirdVisitAndTheTitleAsksUntilThePlayerRates) {
     FakeRating& rating = fake().rating;
     ASSERT_TRUE(reach(Label::playpage));
