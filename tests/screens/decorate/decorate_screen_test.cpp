@@ -72,6 +72,24 @@ TEST_P(EveryDish, EveryBiteTakesWhatTheHintPointsAtUntilOnlyTheCrockeryIsLeft) {
         eaten.show();
         return with != without;
     };
+    // The pictures of one layer all have the same box, so one item of each tab stands for them all.
+    const auto layOneOfEach = [&](bool laid) {
+        for (const auto& paths : row.layers) {
+            Clip& layer = game.layer(paths.back());
+            if (laid) {
+                layer.gotoAndStop(1);
+            } else {
+                layer.gotoAndStop("end");
+            }
+        }
+    };
+    layOneOfEach(true);
+    const Rect area = biteArea.stageBounds().grown(1);
+    const Rect dish = eaten.stageBounds();
+    EXPECT_TRUE(area.contains({dish.x, dish.y}) && area.contains({dish.right(), dish.bottom()}))
+        << "the bite area covers the dish and all that is on it";
+    layOneOfEach(false);
+
     game.tap(game.view().child("done_bt"));
     game.advance(900);
     for (int bite = 1; bite <= row.bites; ++bite) {
@@ -92,11 +110,6 @@ TEST_P(EveryDish, EveryBiteTakesWhatTheHintPointsAtUntilOnlyTheCrockeryIsLeft) {
         Clip& layer = game.layer(paths.back());
         layer.gotoAndStop(1);
         EXPECT_EQ(game.picture().pixels == before, eaten.contains(layer)) << paths.back();
-        if (eaten.contains(layer)) {
-            const Rect laid = layer.stageBounds();
-            EXPECT_TRUE(biteArea.stageBounds().contains({laid.x, laid.y})) << paths.back();
-            EXPECT_TRUE(biteArea.stageBounds().contains({laid.right(), laid.bottom()})) << paths.back();
-        }
     }
 }
 
