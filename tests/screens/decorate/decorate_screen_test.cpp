@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "decorating.h"
 
 namespace whisk {
@@ -48,12 +46,34 @@ TEST_P(EveryDish, TheTilesFillTheScrollRanges) {
     EXPECT_EQ(game.view().clip("panMc.pann").totalFrames(), row.tabs());
 }
 
+/// How many pixels differ by more than a shade.
+int clearlyDifferent(const Pixels& a, const Pixels& b) {
+    constexpr int shade = 48;  // of 255, in one channel
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift = 0; a[i] != b[i] && shift < 24; shift += 8) {
+            if (std::abs(int(a[i] >> shift & 0xff) - int(b[i] >> shift & 0xff)) > shade) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 TEST_P(EveryDish, NoTwoItemsOfATabLookAlikeOnTheDish) {
+    // Pixels of this small window; on the stage, a patch of 40 by 40.
+    constexpr int glance = 100;
     for (const auto& paths : row.layers) {
-        std::set<Pixels> pictures{game.picture().pixels};
+        // Item 0 is none.
+        std::vector<Pixels> pictures{game.picture().pixels};
         for (int item = 1; item <= row.items; ++item) {
             game.layer(paths.back()).gotoAndStop(item);
-            EXPECT_TRUE(pictures.insert(game.picture().pixels).second) << paths.back() << ", item " << item;
+            const Pixels& picture = pictures.emplace_back(game.picture().pixels);
+            for (int other = 0; other < item; ++other) {
+                EXPECT_GE(clearlyDifferent(picture, pictures[other]), glance)
+                    << paths.back() << ", items " << item << " and " << other;
+            }
         }
     }
 }
