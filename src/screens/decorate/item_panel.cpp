@@ -20,7 +20,7 @@ constexpr Milliseconds rearmDelay = 100;
 }  // namespace
 
 ItemPanel::ItemPanel(GameRoot& root, Clip& pann, const DecorateRow& row)
-    : root_(root), pann_(pann), row_(row), scope_(root.stage()) {
+    : root_(root), pann_(pann), row_(row), scope_(root.stage()), rearming_(root.stage()) {
     for (int number = 1; number <= row_.items; ++number) {
         item(number).makeButton();
     }
@@ -47,8 +47,13 @@ int ItemPanel::itemOf(const Node& target) const {
     return 0;
 }
 
+void ItemPanel::disarm() {
+    rearming_.cancelAll();
+    armedTabs_.erase(tab());
+}
+
 void ItemPanel::rearm() {
-    scope_.after(rearmDelay, [this, tapped = tab()] { armedTabs_.insert(tapped); });
+    rearming_.after(rearmDelay, [this, tapped = tab()] { armedTabs_.insert(tapped); });
 }
 
 Node& ItemPanel::item(int number) const {

@@ -21,8 +21,9 @@ public:
     /// The number of the item that `target` is, or 0.
     int itemOf(const Node& target) const;
 
-    // A drag that ends on the locker where it began is a click too, so a drag disarms the lockers.
-    void disarm() { armedTabs_.erase(tab()); }
+    // A drag that ends on the locker where it began is a click too, so a drag disarms the lockers, also
+    // when a tap just before it has asked for them to be armed again.
+    void disarm();
     /// After a tap; it takes effect once that tap's own click has passed.
     void rearm();
 
@@ -39,6 +40,7 @@ private:
     const DecorateRow& row_;
     std::set<int> armedTabs_;
     Scope scope_;
+    Scope rearming_;
 };
 
 }  // namespace whisk

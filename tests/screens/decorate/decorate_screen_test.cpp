@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "decorating.h"
 
 namespace whisk {
@@ -48,12 +46,34 @@ TEST_P(EveryDish, TheTilesFillTheScrollRanges) {
     EXPECT_EQ(game.view().clip("panMc.pann").totalFrames(), row.tabs());
 }
 
+/// How many pixels differ by more than a shade.
+int clearlyDifferent(const Pixels& a, const Pixels& b) {
+    constexpr int shade = 48;  // of 255, in one channel
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift = 0; a[i] != b[i] && shift < 24; shift += 8) {
+            if (std::abs(int(a[i] >> shift & 0xff) - int(b[i] >> shift & 0xff)) > shade) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 TEST_P(EveryDish, NoTwoItemsOfATabLookAlikeOnTheDish) {
+    // Pixels of this small window; on the stage, a patch of 40 by 40.
+    constexpr int glance = 100;
     for (const auto& paths : row.layers) {
-        std::set<Pixels> pictures{game.picture().pixels};
+        // Item 0 is none.
+        std::vector<Pixels> pictures{game.picture().pixels};
         for (int item = 1; item <= row.items; ++item) {
             game.layer(paths.back()).gotoAndStop(item);
-            EXPECT_TRUE(pictures.insert(game.picture().pixels).second) << paths.back() << ", item " << item;
+            const Pixels& picture = pictures.emplace_back(game.picture().pixels);
+            for (int other = 0; other < item; ++other) {
+                EXPECT_GE(clearlyDifferent(picture, pictures[other]), glance)
+                    << paths.back() << ", items " << item << " and " << other;
+            }
         }
     }
 }
@@ -72,6 +92,24 @@ TEST_P(EveryDish, EveryBiteTakesWhatTheHintPointsAtUntilOnlyTheCrockeryIsLeft) {
         eaten.show();
         return with != without;
     };
+    // The pictures of one layer all have the same box, so one item of each tab stands for them all.
+    const auto layOneOfEach = [&](bool laid) {
+        for (const auto& paths : row.layers) {
+            Clip& layer = game.layer(paths.back());
+            if (laid) {
+                layer.gotoAndStop(1);
+            } else {
+                layer.gotoAndStop("end");
+            }
+        }
+    };
+    layOneOfEach(true);
+    const Rect area = biteArea.stageBounds().grown(1);
+    const Rect dish = eaten.stageBounds();
+    EXPECT_TRUE(area.contains({dish.x, dish.y}) && area.contains({dish.right(), dish.bottom()}))
+        << "the bite area covers the dish and all that is on it";
+    layOneOfEach(false);
+
     game.tap(game.view().child("done_bt"));
     game.advance(900);
     for (int bite = 1; bite <= row.bites; ++bite) {
@@ -92,11 +130,6 @@ TEST_P(EveryDish, EveryBiteTakesWhatTheHintPointsAtUntilOnlyTheCrockeryIsLeft) {
         Clip& layer = game.layer(paths.back());
         layer.gotoAndStop(1);
         EXPECT_EQ(game.picture().pixels == before, eaten.contains(layer)) << paths.back();
-        if (eaten.contains(layer)) {
-            const Rect laid = layer.stageBounds();
-            EXPECT_TRUE(biteArea.stageBounds().contains({laid.x, laid.y})) << paths.back();
-            EXPECT_TRUE(biteArea.stageBounds().contains({laid.right(), laid.bottom()})) << paths.back();
-        }
     }
 }
 

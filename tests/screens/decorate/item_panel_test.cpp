@@ -123,6 +123,18 @@ TEST_F(Lockers, ADragOpensNoAdAndAWobblingTapDoes) {
     EXPECT_EQ(ad().shows, 1);
 }
 
+TEST_F(Lockers, ADragRightAfterATapOpensNoAd) {
+    const auto locker = [&] { return game.centreOf(game.item(3)); };
+    game.tap(game.centreOf(game.item(1)));
+    // Begun before the re-arming that the tap asked for is due, and released after it.
+    game.press(locker());
+    game.move(locker() - Point{0, 30});
+    game.advance(200);
+    game.release();
+    game.advance(200);
+    EXPECT_EQ(ad().shows, 0);
+}
+
 TEST_F(Lockers, AnUnlockThatCannotBeSavedHoldsForTheRun) {
     const LogCapture log;
     game.fake().files.setWritable(Folder::storage, false);
