@@ -20,6 +20,7 @@ constexpr double leftForGoodX = 1900;
 
 PreparationScreen::PreparationScreen(GameRoot& root, const PreparationRow& row)
     : ChainScreen(root), row_(row) {
+    noteMachines(row_.clips);
     bindClips(root_, scope_, row_.clips, [this](CallBack callBack) {
         if (callBack == CallBack::step) {
             stepDone();

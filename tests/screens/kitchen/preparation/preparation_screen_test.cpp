@@ -65,6 +65,9 @@ TEST_P(EveryChainScreen, HomeEndsOnTheCarouselAndStaysThere) {
             EXPECT_NE(game.stage().pointer().cursor(), Cursor::hidden);
             EXPECT_FALSE(root.stop_mc().visible());
             EXPECT_THAT(game.fake().audio.effects(), IsEmpty());
+            for (const Sound machine : {Sound::blender, Sound::process, Sound::ovanrun}) {
+                EXPECT_FALSE(game.fake().audio.sounding(machine)) << identifier(machine);
+            }
         }
     }
 }
