@@ -27,6 +27,10 @@ ChainScreen::ChainScreen(GameRoot& root) : Screen(root) {
 // The home button may leave while a machine runs, and the clip that would have stopped it is gone with the
 // screen. A screen's ending sound is no machine, so a leave at the end cuts nothing short.
 ChainScreen::~ChainScreen() {
+    // Before the first activation there is no player, and nothing has sounded.
+    if (!SoundPlayControl::exists()) {
+        return;
+    }
     for (const Sound machine : machines_) {
         SoundPlayControl::instance().stopSound(identifier(machine));
     }
