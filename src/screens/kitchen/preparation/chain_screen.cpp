@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "screens/kitchen/step_clip.h"
+#include "services/sound/sound_play_control.h"
 #include "shell/game_root.h"
 
 namespace whisk {
@@ -22,6 +22,18 @@ void cancel(const std::array<Handle, 2>& listeners) {
 ChainScreen::ChainScreen(GameRoot& root) : Screen(root) {
     root_.homebt().show();
     root_.moreBtn().show();
+}
+
+// The home button may leave while a machine runs, and the clip that would have stopped it is gone with the
+// screen. A screen's ending sound is no machine, so a leave at the end cuts nothing short.
+ChainScreen::~ChainScreen() {
+    // Before the first activation there is no player, and nothing has sounded.
+    if (!SoundPlayControl::exists()) {
+        return;
+    }
+    for (const Sound machine : machines_) {
+        SoundPlayControl::instance().stopSound(identifier(machine));
+    }
 }
 
 void ChainScreen::showHand(const Node& at, Point offset) {

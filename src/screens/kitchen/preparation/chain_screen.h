@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "screens/kitchen/step_clip.h"
 #include "services/sound/sounds.h"
 #include "shell/label.h"
 #include "shell/screen.h"
@@ -13,6 +15,8 @@ namespace whisk {
 class ChainScreen : public Screen {
 public:
     explicit ChainScreen(GameRoot& root);
+    /// Silences the machines, whose clips would have stopped them had their steps run on.
+    ~ChainScreen() override;
 
 protected:
     enum class Heard { moves, movesAndReleases };
@@ -45,10 +49,25 @@ protected:
     /// Plays from the frame after the current one. If that is a stop frame, it calls back before returning.
     static void playOn(Clip& clip) { clip.gotoAndPlay(clip.currentFrame() + 1); }
 
+    /// Notes the long sounds that the screen's step clips start.
+    template <class Step>
+    void noteMachines(const StepClips<Step>& clips) {
+        for (const StepClip<Step>& clip : clips) {
+            for (const Segment<Step>& segment : clip.segments) {
+                for (const Cue& each : segment.cues) {
+                    if (each.stopsOthers && each.sound) {
+                        machines_.push_back(*each.sound);
+                    }
+                }
+            }
+        }
+    }
+
     /// The clip carried last; still set while its step plays.
     Clip* dummy_mc = nullptr;
 
 private:
+    std::vector<Sound> machines_;
     std::array<Handle, 2> armed_;
     std::array<Handle, 2> carrying_;
 };

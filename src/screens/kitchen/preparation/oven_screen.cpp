@@ -43,6 +43,7 @@ const StepClips<OvenScreen::State>& OvenScreen::clips() {
 }
 
 OvenScreen::OvenScreen(GameRoot& root) : ChainScreen(root) {
+    noteMachines(clips());
     bindClips(root_, scope_, clips(), [this](State state) { reach(state); });
     open(nameOf(Label::bg26));
     for (const char* name : {"ovan", "item1", "item3"}) {

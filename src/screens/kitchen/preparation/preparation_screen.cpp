@@ -15,11 +15,14 @@ constexpr double handAboveBowl = 50;
 /// How far from its place a thing waits to slide in.
 constexpr double parkingDistance = 1300;
 constexpr double leftForGoodX = 1900;
+/// A delay that ends with the next tick, once the input under way has been handled.
+constexpr Milliseconds afterThisTouch = 0;
 
 }  // namespace
 
 PreparationScreen::PreparationScreen(GameRoot& root, const PreparationRow& row)
     : ChainScreen(root), row_(row) {
+    noteMachines(row_.clips);
     bindClips(root_, scope_, row_.clips, [this](CallBack callBack) {
         if (callBack == CallBack::step) {
             stepDone();
@@ -136,7 +139,9 @@ void PreparationScreen::showHandAtBowl() {
 
 void PreparationScreen::offerTap(std::string_view marker) {
     pointAt(marker);
-    armTap(bowl(), [this] { playOn(bowl()); });
+    // A tap that drops the last thing in goes on to press the step clip. Armed when that touch is over, the
+    // step clip waits for a touch of its own.
+    scope_.after(afterThisTouch, [this] { armTap(bowl(), [this] { playOn(bowl()); }); });
 }
 
 void PreparationScreen::park(Node& node) {

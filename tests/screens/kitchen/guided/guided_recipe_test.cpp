@@ -1,4 +1,5 @@
 // What must hold for every guided recipe.
+#include <array>
 #include <set>
 
 #include "guided_fixture.h"
@@ -120,6 +121,38 @@ TEST_P(GuidedRecipe, AMixerAnswersEveryMoveWithAChange) {
     };
     ASSERT_TRUE(player.playTo(recipe.next)) << player.trouble();
     EXPECT_GT(moves, 0);
+}
+
+// A quick hand makes few moves, far apart: each must still land on the checkpoint ahead.
+TEST_P(GuidedRecipe, AQuickStrokeFollowsEveryPath) {
+    constexpr int movesOfAQuarterSecond = 8;
+    enter(recipe.label);
+    int strokes = 0;
+    player.onOffer = [&](const Move&) {
+        const int gesture = clip("arrowClip").currentFrame();
+        if (gesture == blank) {
+            return;
+        }
+        const std::array corners{checkpoint(1), checkpoint(2), checkpoint(3)};
+        const double firstLeg = distance(corners[0], corners[1]);
+        const double length = firstLeg + distance(corners[1], corners[2]);
+        // A stroke that was begun before must not count.
+        game.tap(wall);
+        game.press(corners[0]);
+        for (int move = 1; move <= movesOfAQuarterSecond; ++move) {
+            const double along = length * move / movesOfAQuarterSecond;
+            const bool onFirstLeg = along <= firstLeg;
+            const Point from = onFirstLeg ? corners[0] : corners[1];
+            const Point to = onFirstLeg ? corners[1] : corners[2];
+            const double legDone = onFirstLeg ? along / firstLeg : (along - firstLeg) / (length - firstLeg);
+            game.move(from + (to - from) * legDone);
+        }
+        game.release();
+        EXPECT_EQ(clip("arrowClip").currentFrame(), blank) << "gesture " << gesture;
+        ++strokes;
+    };
+    ASSERT_TRUE(player.playTo(recipe.next)) << player.trouble();
+    EXPECT_EQ(strokes, recipe.label == Label::bg41 ? 3 : 2);
 }
 
 std::vector<Label> guidedLabels() {

@@ -28,6 +28,8 @@ protected:
     }
 
     Clip& clip(const std::string& path) { return root.screen()->view().clip(path); }
+    /// Of the clip that plays the steps of the screen on show.
+    std::string stepClip() const { return root.currentLabel() == Label::bg26 ? "ovan" : "bowl"; }
     int timesHeard(Sound sound) { return game.fake().audio.timesPlayed(sound); }
 
     /// The name of what is on the pointer; empty when nothing is.
@@ -52,13 +54,13 @@ protected:
     /// of the step clip.
     std::vector<std::string> offersUpTo(Label next, InputStyle style) {
         std::vector<std::string> offers;
-        const std::string stepClip = root.currentLabel() == Label::bg26 ? "ovan" : "bowl";
+        const std::string step = stepClip();
         Player cook(game, style);
         cook.onOffer = [&](const Move&) {
             if (carried().empty()) {
                 // A child looks before touching, and the oven's dish takes this long to spring into view.
                 game.advance(500);
-                offers.push_back(hinted() + "@" + std::to_string(clip(stepClip).currentFrame()));
+                offers.push_back(hinted() + "@" + std::to_string(clip(step).currentFrame()));
             }
         };
         EXPECT_TRUE(cook.playTo(next)) << cook.trouble();

@@ -1,4 +1,7 @@
 #include "chain_fixture.h"
+#include "runtime/library.h"
+#include "screens/kitchen/preparation/preparation_chains.h"
+#include "support/test_stage.h"
 
 namespace whisk {
 namespace {
@@ -96,6 +99,26 @@ TEST_F(DoughnutChain, EachMoveOverTheTinButtersOneFrameAndTheRingsFillInOrder) {
     }
     EXPECT_EQ(timesHeard(Sound::effects), 1);
     EXPECT_EQ(root.dreenbubble().currentFrame(), praise);
+}
+
+// The rub steps the tin one frame a move, so each of its frames must look buttered a little more.
+TEST(RingTinArtwork, EveryMoveOfTheBrushShowsOnTheTin) {
+    constexpr int butteredFrame = 40;
+    TestStage test;
+    Stage& stage = test.stage();
+    timePreparationClips(stage.library());
+    Clip& tin = stage.library().addClip(stage, "Symbol12copy_1481");
+    tin.setPosition({640, 500});
+    const auto look = [&](int frame) {
+        tin.gotoAndStop(frame);
+        return stage.snapshot(320, 192).pixels;
+    };
+    auto before = look(1);
+    for (int frame = 2; frame <= butteredFrame; ++frame) {
+        const auto after = look(frame);
+        EXPECT_TRUE(after != before) << "frame " << frame;
+        before = after;
+    }
 }
 
 TEST_F(DoughnutChain, AStallDuringTheSlideInLeavesTheHintOnTheDoughnut) {

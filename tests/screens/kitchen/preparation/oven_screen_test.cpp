@@ -65,6 +65,10 @@ TEST_F(OvenScreenTest, CountsDownFromNineteenAndCannotBeStoppedEarly) {
         game.advance(300);
         ASSERT_TRUE(digits.visible());
         ASSERT_EQ(digits.text(), std::to_string(left));
+        const Rect oven = clip("ovan").stageBounds();
+        const Rect shown = digits.stageBounds();
+        ASSERT_TRUE(oven.contains({shown.x, shown.y}) && oven.contains({shown.right(), shown.bottom()}))
+            << "the digits stand on the oven's own display";
         game.stage().pointer().down(1, control);
         game.stage().pointer().up(1, control);
         ASSERT_EQ(hinted(), "");

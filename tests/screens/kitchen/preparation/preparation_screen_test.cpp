@@ -1,4 +1,6 @@
 // What holds on every row of both chains, and the mechanism by the example of the batter.
+#include <functional>
+
 #include "chain_fixture.h"
 #include "screens/kitchen/preparation/preparation_chains.h"
 #include "support/clip_tables.h"
@@ -40,16 +42,19 @@ protected:
     }
 };
 
-// Right after a move, something is carried, a step plays, a countdown runs or the screen ends; when the
-// step is over, items slide or an offer stands.
+// Right after a move, something is carried, a step plays, a countdown runs or the screen ends. A moment
+// after the step, or after the entry, items slide, the oven flies in, an offer stands or an exit delay runs.
 TEST_P(EveryChainScreen, HomeEndsOnTheCarouselAndStaysThere) {
     constexpr Milliseconds longerThanAnyDelay = 7000;
+    // Within the shortest exit delay, and within the oven's flight.
+    constexpr Milliseconds aMoment = 700;
     for (const bool afterTheStep : {false, true}) {
         for (int moves = 0; replay(moves); ++moves) {
             SCOPED_TRACE(testing::Message() << moves << " moves, after the step: " << afterTheStep);
             if (afterTheStep) {
-                const auto* bowl = dynamic_cast<const Clip*>(root.screen()->view().find("bowl"));
-                ASSERT_TRUE(game.advanceUntil([bowl] { return bowl == nullptr || !bowl->playing(); }));
+                const Clip& step = clip(stepClip());
+                ASSERT_TRUE(game.advanceUntil([&step] { return !step.playing(); }));
+                game.advance(aMoment);
             }
             hand.tap(TestStage::centreOf(root.homebt()));
             ASSERT_EQ(root.currentLabel(), Label::levelpage);
@@ -60,6 +65,9 @@ TEST_P(EveryChainScreen, HomeEndsOnTheCarouselAndStaysThere) {
             EXPECT_NE(game.stage().pointer().cursor(), Cursor::hidden);
             EXPECT_FALSE(root.stop_mc().visible());
             EXPECT_THAT(game.fake().audio.effects(), IsEmpty());
+            for (const Sound machine : {Sound::blender, Sound::process, Sound::ovanrun}) {
+                EXPECT_FALSE(game.fake().audio.sounding(machine)) << identifier(machine);
+            }
         }
     }
 }
@@ -109,12 +117,35 @@ TEST_F(PreparationScreenTest, OnlyTheOfferedItemAnswersAndItStaysOnThePointerUnt
 }
 
 TEST_F(PreparationScreenTest, AfterHomeTheCardPlaysTheRecipeAgainFromItsShop) {
-    root.levNum = 5;
-    enter(Label::bg13);
-    playToCarrying("obj");
-    hand.tap(TestStage::centreOf(root.homebt()));
-    for (const Label label : {Label::bg11, Label::bg13, Label::bg18}) {
-        ASSERT_TRUE(player.playTo(label)) << player.trouble();
+    struct Interruption {
+        int card;
+        Label screen;
+        const char* underWay;
+        std::function<bool()> reached;
+        std::vector<Label> road;  ///< from the card on
+    };
+    const std::vector<Interruption> interruptions{
+        {5,
+         Label::bg13,
+         "a carry",
+         [this] { return carried() == "obj"; },
+         {Label::bg11, Label::bg13, Label::bg18}},
+        {4,
+         Label::bg26,
+         "the countdown",
+         [this] { return clip("ovan").currentFrame() > 4; },
+         {Label::bg21, Label::bg23, Label::bg26, Label::bg28}},
+    };
+    for (const Interruption& interruption : interruptions) {
+        SCOPED_TRACE(interruption.underWay);
+        root.levNum = interruption.card;
+        enter(interruption.screen);
+        ASSERT_TRUE(player.playUntil(interruption.reached)) << player.trouble();
+        hand.tap(TestStage::centreOf(root.homebt()));
+        ASSERT_EQ(root.currentLabel(), Label::levelpage);
+        for (const Label label : interruption.road) {
+            ASSERT_TRUE(player.playTo(label)) << player.trouble();
+        }
     }
 }
 

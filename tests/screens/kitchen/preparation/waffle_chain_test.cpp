@@ -55,6 +55,18 @@ TEST_F(WaffleChain, TheIronPraisesOnceAndOneTouchIsOneTap) {
     EXPECT_EQ(root.dreenbubble().currentFrame(), praise + 1);
 }
 
+TEST_F(WaffleChain, TheTapThatPutsTheLidOnDoesNotAlsoStartTheProcessor) {
+    enter(Label::bg16);
+    playToCarrying("item3");
+    const Clip& processor = clip("bowl");
+    hand.tap(TestStage::centreOf(processor));
+    game.advance(500);
+    EXPECT_EQ(processor.currentFrame(), 112);
+    EXPECT_EQ(hinted(), "bowl");
+    hand.tap(TestStage::centreOf(processor));
+    EXPECT_TRUE(processor.playing());
+}
+
 TEST_F(WaffleChain, OnlyTheCleanKnifeDipsAndOnlyTheLoadedOneSpreads) {
     enter(Label::bg16);
     const Clip& knife = clip("item4");
