@@ -3,6 +3,7 @@
 #include "nimbrel/answers/promotion.h"
 #include "nimbrel/interstitial/pic_loader.h"
 #include "runtime/shapes.h"
+#include "services/text_record.h"
 #include "support/promotion_answers.h"
 #include "support/promotion_rig.h"
 
@@ -145,6 +146,14 @@ TEST_F(Interstitial, ASetThatLacksWhatTheLayoutNeedsIsNeitherShownNorReported) {
         EXPECT_THAT(heard, IsEmpty());
         EXPECT_THAT(http.urls("sendData"), IsEmpty());
     }
+
+    // Another version of the game may have left a set without games in the cache.
+    restart();
+    fake().files.write(Folder::documents, "tolvane/interstitialAds/data.jst",
+                       encodeTextRecord(R"({"games": []})"));
+    startWith(nullptr);
+    show();
+    EXPECT_THAT(heard, IsEmpty()) << "nothing came on screen, so nothing may be reported either";
 }
 
 class PictureCache : public testing::Test, public PromotionRig {
