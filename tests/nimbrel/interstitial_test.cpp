@@ -117,6 +117,19 @@ TEST_F(Interstitial, TheImpressionsAnswerChangesOnlyTheNextShowing) {
     EXPECT_THAT(http.urls("interstitialClick"), ElementsAre(HasSubstr("game_id=5"), HasSubstr("game_id=6")));
 }
 
+TEST_F(Interstitial, APressLeadsOnlyToTheGameWhosePictureIsShown) {
+    startWith(setWith("{}"));
+    http.answer("Impression", json{{"result", "ok"}, {"interstitials", setWith("{}", 6)}}.dump());
+    show();
+    close();
+    http.hold("creative6");
+    show();
+    tap({640, 384});
+
+    EXPECT_THAT(fake().system.openedLinks, IsEmpty());
+    close();
+}
+
 TEST_F(Interstitial, CanAlwaysBeClosed) {
     for (const char* changes :
          {R"({"pic_btn_close": ["https://promotion.test/slow177.png"], "fill_width": 100})",
