@@ -70,17 +70,18 @@ void RunningClient::showMoreGamesApp() {
 
 void RunningClient::showInterstitialAds(Milliseconds delay) {
     interstitialAds_.show(delay);
-    if (!interstitialAds_.hasData()) {
+    // Only what comes on screen is announced: the game waits for its dismissal before it lets the resume
+    // panel open again.
+    const auto& promotion = interstitialAds_.promotion();
+    if (!promotion) {
         return;
     }
     context_.events.dispatchEvent(ClientNames::INTERSTITIAL_DISPLAYED);
-    if (const auto& promotion = interstitialAds_.promotion()) {
-        protocol_.interstitialSendImpressions(promotion->game, [this](const std::string& text) {
-            if (const auto answer = LooseJson::parse(text); answer["result"].text() == "ok") {
-                interstitialAds_.newGamesListFromServer(answer["interstitials"], false);
-            }
-        });
-    }
+    protocol_.interstitialSendImpressions(promotion->game, [this](const std::string& text) {
+        if (const auto answer = LooseJson::parse(text); answer["result"].text() == "ok") {
+            interstitialAds_.newGamesListFromServer(answer["interstitials"], false);
+        }
+    });
 }
 
 void RunningClient::showBanner(Node& host, const BannerSlot& slot) {

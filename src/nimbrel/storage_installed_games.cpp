@@ -33,15 +33,17 @@ bool isPackageId(std::string_view id) {
            id.find("..") == std::string_view::npos;
 }
 
+/// A key's last pairing holds. One with an id that could lead elsewhere leaves that key unpaired.
 std::map<std::string, std::string> packagesByKey(std::string_view appIds, std::string_view appKeys) {
     const auto ids = splitCommaList(appIds);
     const auto keys = splitCommaList(appKeys);
     std::map<std::string, std::string> packages;
     for (std::size_t index = 0; index < std::min(ids.size(), keys.size()); ++index) {
-        if (isPackageId(ids[index]) && !keys[index].empty()) {
+        if (!keys[index].empty()) {
             packages[keys[index]] = ids[index];
         }
     }
+    std::erase_if(packages, [](const auto& pairing) { return !isPackageId(pairing.second); });
     return packages;
 }
 

@@ -3,6 +3,7 @@
 #include "nimbrel/answers/promotion.h"
 #include "nimbrel/interstitial/pic_loader.h"
 #include "runtime/shapes.h"
+#include "services/text_record.h"
 #include "support/promotion_answers.h"
 #include "support/promotion_rig.h"
 
@@ -116,6 +117,19 @@ TEST_F(Interstitial, TheImpressionsAnswerChangesOnlyTheNextShowing) {
     EXPECT_THAT(http.urls("interstitialClick"), ElementsAre(HasSubstr("game_id=5"), HasSubstr("game_id=6")));
 }
 
+TEST_F(Interstitial, APressLeadsOnlyToTheGameWhosePictureIsShown) {
+    startWith(setWith("{}"));
+    http.answer("Impression", json{{"result", "ok"}, {"interstitials", setWith("{}", 6)}}.dump());
+    show();
+    close();
+    http.hold("creative6");
+    show();
+    tap({640, 384});
+
+    EXPECT_THAT(fake().system.openedLinks, IsEmpty());
+    close();
+}
+
 TEST_F(Interstitial, CanAlwaysBeClosed) {
     for (const char* changes :
          {R"({"pic_btn_close": ["https://promotion.test/slow177.png"], "fill_width": 100})",
@@ -145,6 +159,14 @@ TEST_F(Interstitial, ASetThatLacksWhatTheLayoutNeedsIsNeitherShownNorReported) {
         EXPECT_THAT(heard, IsEmpty());
         EXPECT_THAT(http.urls("sendData"), IsEmpty());
     }
+
+    // Another version of the game may have left a set without games in the cache.
+    restart();
+    fake().files.write(Folder::documents, "tolvane/interstitialAds/data.jst",
+                       encodeTextRecord(R"({"games": []})"));
+    startWith(nullptr);
+    show();
+    EXPECT_THAT(heard, IsEmpty()) << "nothing came on screen, so nothing may be reported either";
 }
 
 class PictureCache : public testing::Test, public PromotionRig {

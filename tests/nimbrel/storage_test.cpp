@@ -134,17 +134,17 @@ TEST_F(Registry, TheScanFindsNeighbouringPackagesAndLooksNowhereElse) {
     } services;
     services.path = (files.root(Folder::user) / "data/com.own/files").string();
     device().applicationServices = &services;
-    for (const char* file :
-         {"data/com.own/files/a", "data/com.other/a", "data/private/inner/a", "data/a..b/a"}) {
+    for (const char* file : {"data/com.own/files/a", "data/com.other/a", "data/com.twice/a",
+                             "data/private/inner/a", "data/a..b/a"}) {
         files.write(Folder::user, file, "");
     }
     StorageInstalledGames registry(context(), "own");
 
     registry.retrieveInstalledGamesFromExternalFilesDir("own", "com.other", "other");
     EXPECT_EQ(registry.istalledGames(), "own");
-    registry.retrieveInstalledGamesFromExternalFilesDir("own",
-                                                        "com.own,com.absent,private/inner,,a..b,com.other",
-                                                        "own,absent,slash,empty,dots,other,unpaired");
+    registry.retrieveInstalledGamesFromExternalFilesDir(
+        "own", "com.own,com.absent,private/inner,,a..b,com.other,com.twice,a/b",
+        "own,absent,slash,empty,dots,other,twice,twice,unpaired");
     EXPECT_EQ(copyIn(Folder::user), "own,other");
 }
 

@@ -44,7 +44,6 @@ void InterstitialAds::newGamesListFromServer(const LooseJson& listObj, bool redr
         refuse("a set that cannot be laid out");
         return;
     }
-    hasData_ = true;
     promotion_ = std::move(promotion);
     redrawed_ = false;
     cache_.saveString(listObj.dump(), dataFile);
@@ -65,9 +64,7 @@ void InterstitialAds::show(Milliseconds delayMilSec) {
 }
 
 void InterstitialAds::loadDataFromDisk() {
-    const auto set = LooseJson::parse(cache_.loadString(dataFile));
-    promotion_ = Promotion::read(set, screenRatio_);
-    hasData_ = promotion_ || (set.isObject() && set["games"].items().empty());
+    promotion_ = Promotion::read(LooseJson::parse(cache_.loadString(dataFile)), screenRatio_);
     redraw();
 }
 

@@ -18,8 +18,7 @@ public:
     /// Without animation. True when it was on screen.
     bool hide() { return view_.hide(); }
 
-    bool hasData() const { return hasData_; }
-    /// What the set in use shows; none for a set without games.
+    /// What the set in use shows; none while no set that can be laid out has come.
     const std::optional<Promotion>& promotion() const { return promotion_; }
     int screenRatio() const { return screenRatio_; }
 
@@ -31,7 +30,6 @@ private:
     PicLoader pictures_;
     int screenRatio_;
     InterstitialView view_;
-    bool hasData_ = false;
     std::optional<Promotion> promotion_;
     bool redrawed_ = false;
 };

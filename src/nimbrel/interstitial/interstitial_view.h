@@ -23,7 +23,7 @@ public:
     ~InterstitialView();
 
     void layOut(const Promotion& promotion);
-    /// Does nothing while the promotion is up or on its way.
+    /// A promotion that is up stays up, and one on its way out comes back.
     void show(Milliseconds delay);
     /// Without animation. True when it was on screen.
     bool hide();

@@ -53,6 +53,9 @@ PromotionLayer::PromotionLayer(Stage& stage, PicLoader& pictures) : pictures_(pi
 void PromotionLayer::applyTemplate(const Promotion& promotion) {
     const Rect creative = promotion.creative();
     creative_.setPosition({creative.x, creative.y});
+    // A press reports and opens the game just laid out, so another game's picture must not stand in for its
+    // own. Until that arrives the holder is empty and takes no presses.
+    creative_.removeChildren();
     pictures_.replaceBmd(creative_, {creative.width, creative.height}, promotion.creativePicture);
     frame_.setPosition({promotion.frame.x, promotion.frame.y});
     pictures_.replaceBmd(frame_, {promotion.frame.width, promotion.frame.height}, promotion.framePicture);
