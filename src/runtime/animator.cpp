@@ -110,7 +110,7 @@ struct Animator::TransitionMotion : Motion {
         const Milliseconds length = transition.seconds * 1000;
         const bool over = isDue(length, elapsed);
         const double progress = over ? 1 : ease(transition.ease, elapsed / length);
-        setPresence(node, transition.in ? progress : 1 - progress);
+        setPresence(node, transition.in ? std::lerp(from, 1, progress) : std::lerp(from, 0, progress));
         if (over && !transition.in) {
             node.hide();
         }
@@ -120,7 +120,8 @@ struct Animator::TransitionMotion : Motion {
     void tidy(Node& node) override { setPresence(node, 1); }
 
     /// 1 is the node as placed, 0 is gone. Each effect has its own part of the pose, so they combine.
-    void setPresence(Node& node, double presence) const {
+    void setPresence(Node& node, double presence) {
+        shown = presence;
         Pose pose = node.transitionPose();
         switch (transition.effect) {
             case Effect::zoom:
@@ -139,8 +140,16 @@ struct Animator::TransitionMotion : Motion {
         node.setTransitionPose(pose);
     }
 
+    /// Whether `newer` takes this one back along the same way, and so goes on from where it is.
+    bool reversedBy(const Transition& newer) const {
+        const bool sameWay = transition.effect != Effect::fly || transition.startPoint == newer.startPoint;
+        return transition.effect == newer.effect && transition.in != newer.in && sameWay;
+    }
+
     Transition transition;
     Point flight;
+    double from = 0;   ///< the presence at the start
+    double shown = 0;  ///< the presence last shown
 };
 
 template <class Kind>
@@ -180,14 +189,18 @@ Handle Animator::start(Node& node, Tween tween, Milliseconds now) {
 }
 
 Handle Animator::start(Node& node, Transition transition, Milliseconds now) {
+    auto motion = std::make_shared<TransitionMotion>();
+    motion->from = transition.in ? 0 : 1;
     for (TransitionMotion* older : runningOn<TransitionMotion>(node)) {
         if (older->transition.effect == transition.effect || older->transition.in != transition.in) {
+            if (older->reversedBy(transition) && older->active) {
+                motion->from = older->shown;
+            }
             older->tidy(node);
             older->active = false;
             older->subject.reset();
         }
     }
-    auto motion = std::make_shared<TransitionMotion>();
     if (transition.effect == Effect::fly) {
         motion->flight = flightTo(transition.startPoint, node);
     }
@@ -195,8 +208,8 @@ Handle Animator::start(Node& node, Transition transition, Milliseconds now) {
     motion->transition = std::move(transition);
     if (motion->transition.in) {
         node.show();
-        motion->setPresence(node, 0);
     }
+    motion->setPresence(node, motion->from);
     return add(motion, node, now);
 }
 

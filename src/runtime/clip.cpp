@@ -105,9 +105,13 @@ void Clip::enterFrame(int frame) {
     }
     // The script may take this clip off the stage.
     const auto self = shared_from_this();
+    const int entry = ++entries_;
     frame_ = frame;
     arrange(*this, definition_->placements, slots_);
-    runScript();
+    // A new child's script that went to another frame has entered that frame in full.
+    if (entry == entries_) {
+        runScript();
+    }
 }
 
 void Clip::runScript() {
@@ -117,7 +121,8 @@ void Clip::runScript() {
     }
 }
 
-void Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::vector<Slot>& slots) {
+bool Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::vector<Slot>& slots) {
+    const int entry = entries_;
     slots.resize(placements.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i].node && !placements[i].frames.contains(frame_)) {
@@ -132,10 +137,18 @@ void Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::
         Slot& slot = slots[i];
         const Placement& placement = placements[i];
         if (slot.node) {
-            arrange(*slot.node, placement.children(), slot.children);
+            if (!arrange(*slot.node, placement.children(), slot.children)) {
+                return false;
+            }
         } else if (placement.frames.contains(frame_)) {
-            slot.node = makeNode(placement);
-            arrange(*slot.node, placement.children(), slot.children);
+            // Made aside: a script of the new node may take this clip to another frame, whose entry then
+            // places all there is.
+            Slot made{.node = makeNode(placement)};
+            if (entry != entries_ || !arrange(*made.node, placement.children(), made.children)) {
+                return false;
+            }
+            slot.node = std::move(made.node);
+            slot.children = std::move(made.children);
             parent.addChildAt(slot.node, indexAbove(below, parent));
             if (placement.masksParent) {
                 parent.setMask(slot.node.get());
@@ -151,6 +164,7 @@ void Clip::arrange(Node& parent, const std::vector<Placement>& placements, std::
             below = slot.node.get();
         }
     }
+    return true;
 }
 
 std::shared_ptr<Node> Clip::makeNode(const Placement& placement) {

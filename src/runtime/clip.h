@@ -66,7 +66,8 @@ private:
     using Deadline = std::chrono::steady_clock::time_point;
     using UnderstudyVisitor = std::function<void(const Node& parent, const Node& understudy)>;
 
-    void arrange(Node& parent, const std::vector<Placement>& placements, std::vector<Slot>& slots);
+    /// False when a new child's script took this clip to another frame, whose entry has arranged it anew.
+    bool arrange(Node& parent, const std::vector<Placement>& placements, std::vector<Slot>& slots);
     static std::shared_ptr<Node> makeNode(const Placement& placement);
     static std::shared_ptr<Node> makeUnderstudy(const Placement& placement);
     /// Makes no new ones after the deadline.
@@ -84,6 +85,8 @@ private:
     std::map<int, Callback> scripts_;
     std::vector<std::shared_ptr<void>> attached_;
     int frame_ = 1;
+    /// Counts the frames entered, so that an entry that a child's script has overtaken goes no further.
+    int entries_ = 0;
     bool playing_ = false;
 };
 

@@ -33,7 +33,8 @@ enum class Effect { zoom, fly, fade, photo };
 enum class StartPoint { topLeft = 1, top, topRight, left, centre, right, bottomLeft, bottom, bottomRight };
 
 /// Brings a node in, showing it at once, or takes it out, hiding it at the end. Its placement is never
-/// touched. It replaces a transition of the same effect, and any that goes the other way.
+/// touched. It replaces a transition of the same effect, and any that goes the other way; where it takes one
+/// back the same way, it starts from where that one stands.
 struct Transition {
     Effect effect = Effect::zoom;
     bool in = true;

@@ -100,7 +100,8 @@ TEST_F(MainLoopTest, NotifiesOnceForEachChangeOfStateAndSavesWhatExitingChanges)
             test.device().stores.open("save").setText("last", event.type);
         });
     }
-    for (const Kind kind : {Kind::activate, Kind::deactivate, Kind::deactivate, Kind::activate}) {
+    // No window says so, yet the game hears an activate first.
+    for (const Kind kind : {Kind::deactivate, Kind::deactivate, Kind::activate, Kind::activate}) {
         window.script.insert({100, {.kind = kind}});
     }
     runFor(200);

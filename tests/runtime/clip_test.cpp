@@ -88,6 +88,30 @@ TEST(Clip, StartsNewChildrenBeforeItsOwnScriptAndBindsOnlyWhileTheScopeLasts) {
     EXPECT_THAT(order, ElementsAre("bowl", "kitchen"));
 }
 
+TEST(Clip, ANewChildThatTakesItToAnotherFrameLeavesItAsThatFrameHasIt) {
+    ScratchArtwork art(R"(
+        <clip name="room" frames="3"><place name="ball" clip="ball" on="2"/><place name="cat" clip="ball"/></clip>
+        <clip name="ball" frames="2"/>)");
+    Scope scope(art.stage());
+    Clip* room = nullptr;
+    scope.bind("ball", [&](Clip& ball) {
+        ball.setFrameScript(1, [&] {
+            if (room != nullptr && room->currentFrame() == 2) {
+                room->gotoAndStop(3);
+            }
+        });
+    });
+    room = &art.add("room");
+    std::vector<int> entered;
+    for (int frame = 1; frame <= 3; ++frame) {
+        room->setFrameScript(frame, [&] { entered.push_back(room->currentFrame()); });
+    }
+    room->gotoAndStop(2);
+    EXPECT_THAT(entered, ElementsAre(3));
+    ASSERT_EQ(room->children().size(), 1U);
+    EXPECT_EQ(room->children().front()->name(), "cat");
+}
+
 TEST(Clip, SurvivesAScriptThatRemovesIt) {
     ScratchArtwork art(kitchen);
     Clip& room = art.add("kitchen");

@@ -98,5 +98,21 @@ TEST_F(Time, TransitionsEndOnThePlacementWhateverTheyInterrupted) {
     EXPECT_EQ(box.stageBounds(), placed);
 }
 
+TEST_F(Time, AReversedTransitionGoesBackFromWhereItWas) {
+    const auto width = [&] { return box.stageBounds().width; };
+    scope.zoomIn(box);
+    advance(100);
+    const double partly = width();
+    scope.zoomOut(box);
+    EXPECT_NEAR(width(), partly, 1e-9);
+    advance(50);
+    const double less = width();
+    EXPECT_LT(less, partly);
+    scope.zoomIn(box);
+    EXPECT_NEAR(width(), less, 1e-9);
+    advance(1000);
+    EXPECT_EQ(box.stageBounds(), (Rect{-50, -50, 100, 100}));
+}
+
 }  // namespace
 }  // namespace whisk

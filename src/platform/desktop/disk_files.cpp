@@ -8,9 +8,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 namespace whisk {
 namespace fs = std::filesystem;
 namespace {
+
+/// Begins the name of a file being written. One that a kill left behind is no file of the game's.
+constexpr std::string_view draftPrefix = ".draft-";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -106,7 +111,10 @@ std::vector<std::string> DiskFiles::listAt(const fs::path& place) {
     std::error_code error;
     for (fs::directory_iterator entry(place, error); entry != fs::directory_iterator();
          entry.increment(error)) {
-        names.push_back(entry->path().filename());
+        std::string name = entry->path().filename();
+        if (!name.starts_with(draftPrefix)) {
+            names.push_back(std::move(name));
+        }
     }
     return names;
 }
@@ -116,7 +124,7 @@ bool DiskFiles::writeAt(const fs::path& place, std::string_view bytes) {
     fs::create_directories(place.parent_path(), error);
     // In the same folder, since a rename is atomic only within one file system; under a name of its own,
     // since two copies of the game may be running.
-    std::string draft = place.parent_path() / ".draft-XXXXXX";
+    std::string draft = place.parent_path() / fmt::format("{}XXXXXX", draftPrefix);
     const int descriptor = mkstemp(draft.data());
     if (descriptor < 0) {
         return false;

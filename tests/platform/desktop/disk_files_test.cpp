@@ -62,6 +62,7 @@ TEST_F(DiskFilesTest, KeepsTheOldContentWhenAWriteFailsOrIsKilledHalfWay) {
     EXPECT_EQ(files.list(Folder::storage, ""), Names{"save"});
     EXPECT_EXIT(writeToAFullDisk(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(files.read(Folder::storage, "save"), "the old content");
+    EXPECT_EQ(files.list(Folder::storage, ""), Names{"save"});
 }
 
 }  // namespace

@@ -55,5 +55,18 @@ TEST_F(SdlWindowTest, PassesOnOnlyTheBackAndMenuKeysWithoutRepeats) {
     EXPECT_EQ(inputs[1].key, Key::menu);
 }
 
+TEST_F(SdlWindowTest, TakesFocusAndMinimisingForActivation) {
+    std::vector<SDL_Event> events;
+    for (const auto change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_RESTORED,
+                              SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        events.push_back({.window = {.type = SDL_WINDOWEVENT, .event = Uint8(change)}});
+    }
+    std::vector<Kind> kinds;
+    for (const Input& input : inputsFrom(events)) {
+        kinds.push_back(input.kind);
+    }
+    EXPECT_EQ(kinds, (std::vector{Kind::deactivate, Kind::activate, Kind::deactivate, Kind::activate}));
+}
+
 }  // namespace
 }  // namespace whisk
