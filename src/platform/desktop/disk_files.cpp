@@ -1,5 +1,6 @@
 #include "platform/desktop/disk_files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -50,6 +51,32 @@ bool writeAndSync(int descriptor, std::string_view bytes) {
     const bool written =
         bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return written && std::fflush(file.get()) == 0 && fsync(descriptor) == 0;
+}
+
+/// Closes a file descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int value) : value_(value) {}
+    ~Descriptor() {
+        if (value_ >= 0) {
+            close(value_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return value_; }
+
+private:
+    int value_;
+};
+
+/// A rename is written in its folder, which must reach the disk too for the new content to outlast a power
+/// cut. The content is in place either way, so a folder that cannot be synced fails nothing.
+void syncFolder(const fs::path& folder) {
+    const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.get() >= 0) {
+        fsync(descriptor.get());
+    }
 }
 
 }  // namespace
@@ -133,6 +160,7 @@ bool DiskFiles::writeAt(const fs::path& place, std::string_view bytes) {
         fs::remove(draft, error);
         return false;
     }
+    syncFolder(place.parent_path());
     return true;
 }
 
