@@ -100,8 +100,8 @@ TEST_F(AdSlots, AShownInterstitialLeavesThroughTheOverlayAndThenTheBlack) {
     EXPECT_NE(overlay(), nullptr);
     advance(200);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(picture().at(20, 20), 0xff000000);
-    EXPECT_NE(picture().at(640, 384), 0xff000000) << "a wholly black screen looks broken";
+    EXPECT_EQ(picture().at(20, 20), 0xff4a1d3a) << "the curtain's plum dusk covers the corners";
+    EXPECT_NE(picture().at(640, 384), 0xff4a1d3a) << "a wholly dark screen looks broken";
     advance(1050);
     EXPECT_EQ(black(), nullptr);
 
