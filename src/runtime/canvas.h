@@ -19,8 +19,9 @@ public:
     /// The part of the node's coordinates that is being drawn now.
     Rect visibleArea() const;
 
-    /// Draws `image` stretched over `place`; where that is its own size, on whole pixels and unfiltered.
-    void drawImage(const Image& image, const Rect& place);
+    /// Draws `image` stretched over `place`; where that is its own size, on whole pixels and unfiltered. What
+    /// is known of its `ink` makes that cheaper.
+    void drawImage(const Image& image, const Rect& place, const Ink& ink = {});
     /// The node keeps `coverage` from one call to the next.
     void fill(const RoundedRect& shape, const Colour& colour, Coverage& coverage);
 
