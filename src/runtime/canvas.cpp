@@ -46,8 +46,7 @@ void Canvas::drawImage(const Image& image, const Rect& place, const Ink& ink) {
     if (image.pixels.empty()) {
         return;
     }
-    const Transform transform = toPixels_ * Transform::of({place.x, place.y}, {place.width / image.width,
-                                                                               place.height / image.height});
+    const Transform transform = toWindow(image, place);
     if (onlyMoves(transform, image)) {
         const SavedState saved(cairo_);
         const Point corner{std::round(transform.dx), std::round(transform.dy)};
@@ -63,6 +62,21 @@ void Canvas::drawImage(const Image& image, const Rect& place, const Ink& ink) {
     } else if (const PixelRect clip = clipOf(cairo_); !clip.toRect().empty()) {
         drawWarped(image, transform, alpha_, pixelsOf(cairo_, clip), clip, ink.rows);
     }
+}
+
+bool Canvas::hides(const Image& image, const Rect& place, const Ink& ink, const Rect& area) const {
+    if (!ink.opaque || alpha_ < 1 || image.pixels.empty()) {
+        return false;
+    }
+    const Transform transform = toWindow(image, place);
+    const Point corner{std::round(transform.dx), std::round(transform.dy)};
+    return onlyMoves(transform, image) && corner.x <= area.x && corner.y <= area.y &&
+           corner.x + image.width >= area.right() && corner.y + image.height >= area.bottom();
+}
+
+Transform Canvas::toWindow(const Image& image, const Rect& place) const {
+    return toPixels_ *
+           Transform::of({place.x, place.y}, {place.width / image.width, place.height / image.height});
 }
 
 void Canvas::fill(const RoundedRect& shape, const Colour& colour, Coverage& coverage) {

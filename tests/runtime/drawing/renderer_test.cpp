@@ -15,6 +15,12 @@ class Meddler {
 public:
     Meddler(Stage& stage, std::uint64_t seed) : stage_(stage), random_(seed) {
         nodes_.push_back(stage.add().shared_from_this());
+        // Opaque, under everything and over much of the window, so that the ground below it is left as it
+        // was.
+        const auto backdrop = stage.library().picture("test/tile");
+        backdrop->setScale({12, 8});
+        stage.addChildAt(backdrop, 0);
+        nodes_.push_back(backdrop);
     }
 
     void meddle() {
