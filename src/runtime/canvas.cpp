@@ -42,20 +42,41 @@ Rect Canvas::visibleArea() const {
     return toPixels_.invertible() ? toPixels_.inverted().apply(pixels) : Rect{};
 }
 
-void Canvas::drawImage(const Image& image, const Rect& place) {
+void Canvas::drawImage(const Image& image, const Rect& place, const Ink& ink) {
     if (image.pixels.empty()) {
         return;
     }
-    const Transform transform = toPixels_ * Transform::of({place.x, place.y}, {place.width / image.width,
-                                                                               place.height / image.height});
+    const Transform transform = toWindow(image, place);
     if (onlyMoves(transform, image)) {
         const SavedState saved(cairo_);
-        cairo_set_source_surface(cairo_, surfaceOver(image).get(), std::round(transform.dx),
-                                 std::round(transform.dy));
-        cairo_paint_with_alpha(cairo_, alpha_);
+        const Point corner{std::round(transform.dx), std::round(transform.dy)};
+        cairo_set_source_surface(cairo_, surfaceOver(image).get(), corner.x, corner.y);
+        if (ink.opaque && alpha_ >= 1) {
+            // Nothing shows through, so the pixels are simply copied, which is cheaper than laying them over.
+            cairo_set_operator(cairo_, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cairo_, corner.x, corner.y, image.width, image.height);
+            cairo_fill(cairo_);
+        } else {
+            cairo_paint_with_alpha(cairo_, alpha_);
+        }
     } else if (const PixelRect clip = clipOf(cairo_); !clip.toRect().empty()) {
-        drawWarped(image, transform, alpha_, pixelsOf(cairo_, clip), clip);
+        drawWarped(image, transform, alpha_, pixelsOf(cairo_, clip), clip, ink.rows);
     }
+}
+
+bool Canvas::hides(const Image& image, const Rect& place, const Ink& ink, const Rect& area) const {
+    if (!ink.opaque || alpha_ < 1 || image.pixels.empty()) {
+        return false;
+    }
+    const Transform transform = toWindow(image, place);
+    const Point corner{std::round(transform.dx), std::round(transform.dy)};
+    return onlyMoves(transform, image) && corner.x <= area.x && corner.y <= area.y &&
+           corner.x + image.width >= area.right() && corner.y + image.height >= area.bottom();
+}
+
+Transform Canvas::toWindow(const Image& image, const Rect& place) const {
+    return toPixels_ *
+           Transform::of({place.x, place.y}, {place.width / image.width, place.height / image.height});
 }
 
 void Canvas::fill(const RoundedRect& shape, const Colour& colour, Coverage& coverage) {

@@ -19,12 +19,17 @@ public:
     /// The part of the node's coordinates that is being drawn now.
     Rect visibleArea() const;
 
-    /// Draws `image` stretched over `place`; where that is its own size, on whole pixels and unfiltered.
-    void drawImage(const Image& image, const Rect& place);
+    /// Draws `image` stretched over `place`; where that is its own size, on whole pixels and unfiltered. What
+    /// is known of its `ink` makes that cheaper.
+    void drawImage(const Image& image, const Rect& place, const Ink& ink = {});
+    /// Whether `drawImage` would cover every pixel of `area`, in window pixels, with one of its own.
+    bool hides(const Image& image, const Rect& place, const Ink& ink, const Rect& area) const;
     /// The node keeps `coverage` from one call to the next.
     void fill(const RoundedRect& shape, const Colour& colour, Coverage& coverage);
 
 private:
+    Transform toWindow(const Image& image, const Rect& place) const;
+
     cairo_t* cairo_;
     Transform toPixels_;
     Point rasterScale_;

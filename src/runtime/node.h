@@ -172,6 +172,8 @@ protected:
     virtual void paint(Canvas& /*canvas*/) const {}
     /// A warning that `paint` is coming, in this frame if urgent, so that slow work can start elsewhere.
     virtual void prepare(Point /*rasterScale*/, bool /*urgent*/) const {}
+    /// Whether `paint` would leave no pixel of `area`, in window pixels, showing what was there before.
+    virtual bool hides(const Canvas& /*canvas*/, const Rect& /*area*/) const { return false; }
     /// Says that `paint` or `ownBounds` would now give something else.
     void invalidate();
 

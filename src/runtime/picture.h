@@ -19,6 +19,7 @@ private:
     Rect ownBounds() const override { return fitting_.apply(drawing_->box()); }
     void paint(Canvas& canvas) const override;
     void prepare(Point rasterScale, bool urgent) const override;
+    bool hides(const Canvas& canvas, const Rect& area) const override;
     Point fitted(Point rasterScale) const {
         return {rasterScale.x * fitting_.xx, rasterScale.y * fitting_.yy};
     }

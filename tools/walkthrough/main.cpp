@@ -15,6 +15,7 @@ struct Options {
     std::string from = "playpage";
     std::string until;
     std::filesystem::path pictures;
+    bool everyFrame = false;
 };
 
 /// Saves numbered pictures: one of every offer, and some of the animations between them.
@@ -54,7 +55,7 @@ bool isMenu(Label label) {
 }
 
 int walk(const Options& options) {
-    TestGame game(withSampleServices());
+    TestGame game(withSampleServices({.drawEveryFrame = options.everyFrame}));
     GameRoot& root = game.game().root();
     Player player(game, options.input);
     const auto giveUp = [&] {
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     app.add_option("--from", options.from, "Jump from the title straight to this screen")->check(isLabel);
     app.add_option("--until", options.until, "Stop on reaching this screen")->check(isLabel);
     app.add_option("--pictures", options.pictures, "Save a PNG of every offer and animation in this folder");
+    app.add_flag("--every-frame", options.everyFrame, "Draw every frame, as the game does, to be profiled");
     CLI11_PARSE(app, argc, argv);
     options.input = styles.at(input);
 

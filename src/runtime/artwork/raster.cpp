@@ -56,7 +56,10 @@ Raster rasterise(const std::string& svg, const Rect& box, Point scale) {
 }
 
 PackedRaster::PackedRaster(const Raster& raster)
-    : width_(raster.image.width), height_(raster.image.height), place_(raster.place) {
+    : width_(raster.image.width),
+      height_(raster.image.height),
+      place_(raster.place),
+      ink_(inkOf(raster.image)) {
     const int size = int(raster.image.bytes());
     const int room = LZ4_compressBound(size);
     // Not cleared, so that the many pages that stay unused are never touched.
@@ -66,7 +69,7 @@ PackedRaster::PackedRaster(const Raster& raster)
 }
 
 Raster PackedRaster::unpacked() const {
-    Raster raster{.image = Image::filled(width_, height_), .place = place_};
+    Raster raster{.image = Image::filled(width_, height_), .place = place_, .ink = ink_};
     LZ4_decompress_safe(bytes_.data(), reinterpret_cast<char*>(raster.image.pixels.data()),
                         int(bytes_.size()), int(raster.image.bytes()));
     return raster;

@@ -20,6 +20,7 @@ namespace whisk {
 struct Raster {
     Image image;
     Rect place;
+    Ink ink;  ///< not known until unpacked
 };
 
 /// Renders SVG content: the part `box` of it, at `scale` pixels to a unit, with the origin on a whole pixel.
@@ -37,6 +38,7 @@ private:
     int width_;
     int height_;
     Rect place_;
+    Ink ink_;
     std::string bytes_;
 };
 

@@ -170,9 +170,28 @@ void Renderer::damage(const Rect& area) {
 void Renderer::repaint(const Node& root, const PixelView& target, const Rect& area) const {
     const CairoContext cairo = contextOver(target);
     clipTo(cairo.get(), area);
-    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
-    cairo_paint(cairo.get());
+    // Under an opaque picture, such as a backdrop, the white ground would only be painted over.
+    if (!firstHides(root, cairo.get(), area)) {
+        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+        cairo_paint(cairo.get());
+    }
     paint(root, cairo.get(), area, 1);
+}
+
+bool Renderer::firstHides(const Node& node, cairo_t* cairo, const Rect& area) const {
+    if (node.drawn_.layered || node.window_ || node.isMask_ || alphaOf(node) < 1) {
+        return false;
+    }
+    if (!node.ownBounds().empty()) {
+        const Canvas canvas(cairo, node.drawn_.transform, node.drawn_.rasterScale, 1);
+        return node.hides(canvas, area);
+    }
+    for (const auto& child : node.children_) {
+        if (!child->isMask_ && child->drawn_.area.intersects(area)) {
+            return firstHides(*child, cairo, area);
+        }
+    }
+    return false;
 }
 
 void Renderer::paint(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const {

@@ -38,6 +38,8 @@ private:
     void damage(const Rect& area);
 
     void repaint(const Node& root, const PixelView& target, const Rect& area) const;
+    /// Whether the first thing that `node` paints in `area` hides all of it.
+    bool firstHides(const Node& node, cairo_t* cairo, const Rect& area) const;
     void paint(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
     void paintContents(const Node& node, cairo_t* cairo, const Rect& limit, double alpha) const;
     void paintThroughLayer(const Node& node, cairo_t* cairo, const Rect& area, double alpha) const;

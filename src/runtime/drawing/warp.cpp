@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace whisk {
 namespace {
@@ -38,15 +39,20 @@ struct Axis {
 
     Fixed at(int x, int y) const { return atOrigin + perColumn * x + perRow * y; }
 
-    /// Narrows a row's columns to about those that come within a pixel of an image of that length.
-    void narrow(int y, int length, int& first, int& end) const {
+    /// Narrows a row's columns to about those whose neighbours on this axis reach the pixels from `low` to
+    /// before `high`; to none if no column's do.
+    void narrow(int y, int low, int high, int& first, int& end) const {
         if (perColumn == 0) {
+            const Fixed place = at(0, y);
+            if (place < (low - 1) * fixedOne || place >= high * fixedOne) {
+                end = first;
+            }
             return;
         }
         const auto columnOf = [&](int pixel) { return (pixel * fixedOne - at(0, y)) / perColumn; };
-        const auto [low, high] = std::minmax({columnOf(-1), columnOf(length)});
-        first = int(std::clamp<Fixed>(low - 1, first, end));
-        end = int(std::clamp<Fixed>(high + 2, first, end));
+        const auto [from, to] = std::minmax({columnOf(low - 1), columnOf(high)});
+        first = int(std::clamp<Fixed>(from - 1, first, end));
+        end = int(std::clamp<Fixed>(to + 2, first, end));
     }
 
     Fixed perColumn;
@@ -187,10 +193,31 @@ void prefetch(const Image& image, const Rect& part) {
     }
 }
 
+/// Narrows a row's columns further, to those whose neighbours reach the ink of the image's rows that the row
+/// crosses. Much of a picture's box is clear, and a clear pixel changes nothing.
+void narrowToInk(std::span<const RowInk> ink, const Axis& across, const Axis& down, int y, int& first,
+                 int& end) {
+    const auto [top, bottom] =
+        std::minmax({down.at(first, y) >> fixedBits, down.at(end - 1, y) >> fixedBits});
+    const auto lastRow = Fixed(ink.size()) - 1;
+    RowInk reach{.first = std::numeric_limits<int>::max(), .end = std::numeric_limits<int>::min()};
+    for (Fixed row = std::max<Fixed>(top, 0); row <= std::min(bottom + 1, lastRow); ++row) {
+        const RowInk& inked = ink[std::size_t(row)];
+        if (inked.first < inked.end) {
+            reach = {std::min(reach.first, inked.first), std::max(reach.end, inked.end)};
+        }
+    }
+    if (reach.first >= reach.end) {
+        end = first;
+        return;
+    }
+    across.narrow(y, reach.first, reach.end, first, end);
+}
+
 }  // namespace
 
 void drawWarped(const Image& image, const Transform& toWindow, double alpha, const PixelView& target,
-                const PixelRect& area) {
+                const PixelRect& area, std::span<const RowInk> ink) {
     const Transform back = toWindow.inverted();
     const double shrinking = std::max(std::hypot(back.xx, back.yx), std::hypot(back.xy, back.yy));
     if (!toWindow.invertible() || !(shrinking < mostShrinking)) {
@@ -208,8 +235,14 @@ void drawWarped(const Image& image, const Transform& toWindow, double alpha, con
     for (int y = covered.y; y < covered.y + covered.height; ++y) {
         int first = covered.x;
         int end = covered.x + covered.width;
-        across.narrow(y, image.width, first, end);
-        down.narrow(y, image.height, first, end);
+        across.narrow(y, 0, image.width, first, end);
+        down.narrow(y, 0, image.height, first, end);
+        if (!ink.empty() && first < end) {
+            narrowToInk(ink, across, down, y, first, end);
+        }
+        if (first >= end) {
+            continue;
+        }
         drawRow(image, across, down, opacity, first, y, target.row(y - area.y) + (first - area.x),
                 end - first);
     }

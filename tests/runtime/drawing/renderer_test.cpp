@@ -7,13 +7,20 @@ namespace whisk {
 namespace {
 
 constexpr const char* sweets = R"(<symbol id="sweet" viewBox="-60 -40 120 80">
-    <ellipse rx="60" ry="40" fill="#f58" opacity=".8"/><path d="M-50 0L0-30 50 20Z" fill="#2a6"/></symbol>)";
+    <ellipse rx="60" ry="40" fill="#f58" opacity=".8"/><path d="M-50 0L0-30 50 20Z" fill="#2a6"/></symbol>
+    <symbol id="tile" viewBox="0 0 64 48"><rect width="64" height="48" fill="#48c"/></symbol>)";
 
 /// Changes a tree at random, in every way that shows.
 class Meddler {
 public:
     Meddler(Stage& stage, std::uint64_t seed) : stage_(stage), random_(seed) {
         nodes_.push_back(stage.add().shared_from_this());
+        // Opaque, under everything and over much of the window, so that the ground below it is left as it
+        // was.
+        const auto backdrop = stage.library().picture("test/tile");
+        backdrop->setScale({12, 8});
+        stage.addChildAt(backdrop, 0);
+        nodes_.push_back(backdrop);
     }
 
     void meddle() {
@@ -59,7 +66,9 @@ private:
     Colour colour() { return {random_.next(), random_.next(), random_.next()}; }
 
     void addTo(Node& parent) {
-        std::shared_ptr<Node> node = stage_.library().picture("test/sweet");
+        // A tile is opaque, and so copied rather than laid over.
+        std::shared_ptr<Node> node =
+            stage_.library().picture(random_.next() < 0.2 ? "test/tile" : "test/sweet");
         if (random_.next() < 0.3) {
             node = std::make_shared<Rectangle>(Rect{0, 0, 90.5, 70}, colour(), 12);
         }
@@ -121,6 +130,19 @@ TEST(Renderer, MasksErasesTintsAndGlows) {
     EXPECT_EQ(image.at(90, 50), 0xffffffffU);
     EXPECT_EQ(image.at(210, 10), 0xffffffffU);
     EXPECT_EQ(image.at(221, 10), 0xff0000ffU);
+}
+
+TEST(Renderer, AnOpaquePictureCoversItsOwnPlaceOnly) {
+    ScratchArtwork art("", sweets);
+    const auto tile = art.stage().library().picture("test/tile");
+    tile->setPosition({100.3, 50});
+    art.stage().addChild(tile);
+    const Image image = art.stage().snapshot(1280, 768);
+    EXPECT_EQ(image.at(100, 50), 0xff4488ccU);
+    EXPECT_EQ(image.at(163, 97), 0xff4488ccU);
+    for (const auto& [x, y] : {std::pair{99, 60}, {164, 60}, {120, 49}, {120, 98}}) {
+        EXPECT_EQ(image.at(x, y), 0xffffffffU) << x << ", " << y;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace whisk {
 namespace {
 
@@ -34,6 +36,32 @@ TEST(Warp, BlendsNeighboursFadesAtTheEdgeAndLetsTheGroundThrough) {
     };
     EXPECT_THAT(over(0, 1), ElementsAre(0x80800000, 0xff800080, 0x80000080, 0));
     EXPECT_THAT(over(0xff00ff00, 0.5), ElementsAre(0xff40bf00, 0xff407f40, 0xff00bf40, 0xff00ff00));
+}
+
+TEST(Warp, PassingOverTheClearEndsOfRowsChangesNoPixel) {
+    // A ring with a notch, so that rows have clear ends, clear middles and no ink at all.
+    Image image = Image::filled(41, 33);
+    for (int y = 3; y < 30; ++y) {
+        for (int x = 0; x < 41; ++x) {
+            const double reach = std::hypot(x - 20, y - 16);
+            if (reach > 6 && reach < 14 && x != 25) {
+                image.pixels[std::size_t(y) * 41 + x] = 0xff000000U | std::uint32_t(x * 5 << 16 | y * 7);
+            }
+        }
+    }
+    const Ink ink = inkOf(image);
+    ASSERT_EQ(ink.rows[0].first, ink.rows[0].end);
+    ASSERT_FALSE(ink.opaque);
+    for (const double turn : {0.0, 7.5, 90.0, 180.0, 213.0}) {
+        for (const Point scale : {Point{1, 1}, Point{1.7, 0.6}, Point{-0.45, 1.3}}) {
+            const Transform toWindow = Transform::of({31.3, 27.8}, scale, turn);
+            Image plain = Image::filled(64, 56, 0xff204060);
+            Image inked = plain;
+            drawWarped(image, toWindow, 0.8, plain.view(), {0, 0, 64, 56});
+            drawWarped(image, toWindow, 0.8, inked.view(), {0, 0, 64, 56}, ink.rows);
+            ASSERT_TRUE(plain == inked) << "turned " << turn << ", scaled " << scale.x << " by " << scale.y;
+        }
+    }
 }
 
 }  // namespace
