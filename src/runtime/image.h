@@ -48,26 +48,7 @@ struct Ink {
     bool opaque = false;       ///< every pixel is
 };
 
-/// Looks at each pixel at most once, and mostly at the clear ends of the rows only.
-inline Ink inkOf(const Image& image) {
-    Ink ink{.rows = std::vector<RowInk>(std::size_t(image.height)),
-            .opaque = !image.pixels.empty() && image.pixels.front() >> 24U == 255};
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint32_t* row = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
-        int end = image.width;
-        while (end > 0 && row[end - 1] == 0) {
-            --end;
-        }
-        int first = 0;
-        while (first < end && row[first] == 0) {
-            ++first;
-        }
-        ink.rows[std::size_t(y)] = {first, end};
-        for (int x = 0; ink.opaque && x < image.width; ++x) {
-            ink.opaque = row[x] >> 24U == 255;
-        }
-    }
-    return ink;
-}
+/// Measured once, when a raster is packed.
+Ink inkOf(const Image& image);
 
 }  // namespace whisk
